@@ -1,0 +1,114 @@
+#pragma once
+// The window's controls, over Qt widgets, with the properties and events the
+// form handlers use.
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "Events.h"
+#include "Graphics.h"
+
+class TEdit : public QLineEdit, public TEventHost {
+    Q_OBJECT
+public:
+    explicit TEdit(QWidget* parent = nullptr);
+
+    QString Text() const { return text(); }
+    // A write that changes the text runs OnChange before it returns.
+    void SetText(const QString& value);
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    bool Enabled() const { return isEnabled(); }
+    void SetEnabled(bool enabled) { setEnabled(enabled); }
+    // Focus from code selects the whole text, so typing replaces it.
+    void SetFocus();
+
+    TNotifyEvent OnChange;
+    TKeyEvent OnKeyDown;
+    TKeyPressEvent OnKeyPress;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void TakeCharacter(unsigned char ch);
+
+    TColor color_ = clWindow;
+    bool writingFromCode_ = false;
+};
+
+class TLabel : public QLabel, public TEventHost {
+    Q_OBJECT
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE setAutoSize)
+public:
+    explicit TLabel(QWidget* parent = nullptr);
+
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption);
+    bool Visible() const { return !isHidden(); }
+    void SetVisible(bool visible) { setVisible(visible); }
+
+    // An auto-size label follows the length of its text; a fixed one cuts it off.
+    bool AutoSize() const { return autoSize_; }
+    void setAutoSize(bool autoSize);
+
+    TNotifyEvent OnClick;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool autoSize_ = false;
+    bool pressed_ = false;
+};
+
+class TButton : public QPushButton, public TEventHost {
+    Q_OBJECT
+public:
+    explicit TButton(QWidget* parent = nullptr);
+
+    bool Enabled() const { return isEnabled(); }
+    void SetEnabled(bool enabled) { setEnabled(enabled); }
+
+    TNotifyEvent OnClick;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// Radio buttons group by parent. Only the selected one is a tab stop; arrow
+// keys move through the group in tab order, not screen order, and select.
+class TRadioButton : public QRadioButton, public TEventHost {
+    Q_OBJECT
+public:
+    explicit TRadioButton(QWidget* parent = nullptr);
+
+    bool Checked() const { return isChecked(); }
+
+    // Runs once each time the button becomes the selected one of its group.
+    TNotifyEvent OnClick;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    TRadioButton* Neighbour(bool forward) const;
+};
+
+class TGroupBox : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit TGroupBox(QWidget* parent = nullptr);
+};
+
+// A picture shown at its own size, unscaled.
+class TImage : public QLabel {
+    Q_OBJECT
+public:
+    explicit TImage(QWidget* parent = nullptr);
+};

@@ -1,0 +1,209 @@
+#include "Forms.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QMessageBox>
+#include <QMetaMethod>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+#include <QStyleFactory>
+#include <cerrno>
+#include <cmath>
+
+// ---------------------------------------------------------------- TForm
+
+TForm::TForm(QWidget* parent) : QWidget(parent)
+{
+    PublishEvent("OnShow", &OnShow);
+}
+
+void TForm::setBorderStyle(TBorderStyle style)
+{
+    borderStyle_ = style;
+    ApplyWindowFlags();
+}
+
+void TForm::setBorderIcons(TBorderIcons icons)
+{
+    borderIcons_ = icons;
+    ApplyWindowFlags();
+}
+
+void TForm::ApplyWindowFlags()
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (borderIcons_ & biSystemMenu)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (borderIcons_ & biMinimize)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if ((borderIcons_ & biMaximize) && borderStyle_ == bsSizeable)
+        flags |= Qt::WindowMaximizeButtonHint;
+    setWindowFlags(flags);
+}
+
+TButton* TForm::DefaultButton() const
+{
+    for (TButton* button : findChildren<TButton*>())
+        if (button->isDefault())
+            return button;
+    return nullptr;
+}
+
+void TForm::LoadedFromDescription()
+{
+    // Sizes in the description are points at 96 pixels per inch; a point size
+    // becomes the character height in pixels the window was designed with.
+    QList<QWidget*> widgets{this};
+    widgets += findChildren<QWidget*>();
+    for (QWidget* w : widgets) {
+        if (!w->testAttribute(Qt::WA_SetFont))
+            continue;
+        QFont font = w->font();
+        if (font.pointSizeF() > 0) {
+            font.setPixelSize(static_cast<int>(std::lround(font.pointSizeF() * 96.0 / 72.0)));
+            w->setFont(font);
+        }
+    }
+    for (TLabel* label : findChildren<TLabel*>())
+        if (label->AutoSize())
+            label->adjustSize();
+    for (TImage* image : findChildren<TImage*>())
+        if (!image->pixmap().isNull())
+            image->resize(image->pixmap().size());
+    if (borderStyle_ == bsSingle)
+        setFixedSize(size());
+    BindEvents();
+}
+
+void TForm::BindEvents()
+{
+    QList<QObject*> objects{this};
+    objects += findChildren<QObject*>();
+    const QMetaObject* meta = metaObject();
+    for (QObject* object : objects) {
+        for (const QByteArray& property : object->dynamicPropertyNames()) {
+            if (!property.startsWith("On"))
+                continue;
+            const QByteArray handler = object->property(property).toString().toLatin1();
+            auto* host = dynamic_cast<TEventHost*>(object);
+            TEventSlot* slot = host ? host->FindEvent(property) : nullptr;
+            if (!slot)
+                qFatal("form description: %s has no event %s", qPrintable(object->objectName()), property.constData());
+            int index = -1;
+            for (int i = 0; i < meta->methodCount(); ++i) {
+                const QMetaMethod method = meta->method(i);
+                if (method.name() == handler && method.parameterTypes() == slot->ParameterTypes()) {
+                    index = i;
+                    break;
+                }
+            }
+            if (index < 0)
+                qFatal("form description: %s.%s names %s, which %s has no matching handler for",
+                       qPrintable(object->objectName()), property.constData(), handler.constData(),
+                       meta->className());
+            slot->BindMethod(this, index);
+        }
+    }
+}
+
+void TForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (shown_ || event->spontaneous())
+        return;
+    shown_ = true;
+    if (position_ == poScreenCenter) {
+        if (QScreen* s = screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(s->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    platform::CallHandler([this] { OnShow(this); });
+
+    // The first control in the tab order that can take the focus gets it.
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this)) {
+            if (auto* edit = qobject_cast<TEdit*>(w))
+                edit->SetFocus();
+            else
+                w->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- TApplication
+
+namespace {
+TApplication applicationObject;
+}
+TApplication* Application = &applicationObject;
+
+TApplication::TApplication() = default;
+TApplication::~TApplication()
+{
+    // Qt must not be torn down during static destruction.
+    (void)ownApplication_.release();
+}
+
+void TApplication::Initialize()
+{
+    if (!QCoreApplication::instance()) {
+        // The program reads no command line; Qt sees the program name only.
+        static int argc = 1;
+        static char* argv[] = {program_invocation_name, nullptr};
+        ownApplication_ = std::make_unique<QApplication>(argc, argv);
+    }
+    // The classic look the windows were designed in.
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
+        QApplication::setStyle(style);
+    // Where the designed fonts are missing, the metric-compatible free ones
+    // keep the designed text widths.
+    for (const char* family : {"MS Sans Serif", "Arial"})
+        if (!QFontDatabase::hasFamily(family))
+            QFont::insertSubstitution(family, "Liberation Sans");
+    // Lets the desktop shell match the window to its launcher entry and icon.
+    QGuiApplication::setDesktopFileName(QCoreApplication::applicationName());
+}
+
+void TApplication::ShowMainForm()
+{
+    if (mainForm_)
+        mainForm_->show();
+}
+
+void TApplication::Run()
+{
+    ShowMainForm();
+    QApplication::exec();
+    delete mainForm_;
+    mainForm_ = nullptr;
+    ownApplication_.reset();
+}
+
+void TApplication::Terminate() { QCoreApplication::quit(); }
+
+QString TApplication::Title() const
+{
+    const QString name = QCoreApplication::applicationName();
+    if (name.isEmpty())
+        return name;
+    return name.left(1).toUpper() + name.mid(1).toLower();
+}
+
+QString TApplication::ErrorBoxText(const QString& message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+void TApplication::ShowException(const Exception& error)
+{
+    QMessageBox box(QMessageBox::Critical, Title(), ErrorBoxText(error.Message()), QMessageBox::Ok,
+                    QApplication::activeWindow() ? QApplication::activeWindow() : mainForm_);
+    box.exec();
+}
