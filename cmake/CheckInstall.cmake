@@ -1,0 +1,22 @@
+# Installs the build into a scratch prefix and checks that the desktop shell
+# finds each program, its launcher entry and its icon.
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+                RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+foreach(program ${PROGRAMS})
+  foreach(path bin/${program} share/applications/${program}.desktop share/icons/hicolor/32x32/apps/${program}.png)
+    if(NOT EXISTS "${PREFIX}/${path}")
+      message(FATAL_ERROR "not installed: ${path}")
+    endif()
+  endforeach()
+  file(STRINGS "${PREFIX}/share/applications/${program}.desktop" entry)
+  foreach(line "Type=Application" "Exec=${program}" "Icon=${program}")
+    list(FIND entry "${line}" found)
+    if(found LESS 0)
+      message(FATAL_ERROR "${program}.desktop lacks ${line}")
+    endif()
+  endforeach()
+endforeach()
