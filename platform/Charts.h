@@ -1,19 +1,22 @@
 #pragma once
 // A chart panel holding one line series: a flat white plot with a sunken
-// double border, no title and no legend, both axes scaled to the points.
+// double border, no title and no legend, both axes scaled to the points,
+// axis titles but no numbers along the axes, and no zoom or scroll by mouse.
 
 #include <QChartView>
 #include <QColor>
 #include <QList>
+#include <QPen>
 #include <QPointF>
 
 #include "Graphics.h"
 
 class QChart;
 class QLineSeries;
-class QLogValueAxis;
 class QValueAxis;
 class QAbstractAxis;
+class QGraphicsLineItem;
+class QGraphicsSimpleTextItem;
 class TChart;
 
 // The colour value that tells the series to draw a point in its own colour.
@@ -23,16 +26,22 @@ class TLineSeries {
 public:
     explicit TLineSeries(TChart* chart);
 
+    // Removes every point; the chart then shows no line.
     void Clear();
-    // The points arrive in ascending x and go to the end; returns the new index.
+    // Keeps the points in ascending x; a point that is not below the last one
+    // goes to the end. Returns the new point's index. Every point is drawn in
+    // the series' own colour and no value label is shown.
     int AddXY(double x, double y, const QString& label = QString(), TColor color = clTeeColor);
 
     int Count() const { return static_cast<int>(points_.size()); }
     double XValue(int index) const { return points_.at(index).x(); }
     double YValue(int index) const { return points_.at(index).y(); }
     QColor SeriesColor() const;
+    QPen Pen() const;
 
-    QLineSeries* View() const { return view_; }
+    // The points the chart draws; they catch up with Clear and AddXY once
+    // the running handlers have returned, all in one replacement.
+    const QLineSeries* View() const { return view_; }
 
 private:
     friend class TChart;
@@ -67,18 +76,42 @@ public:
     bool BottomAxisLogarithmic() const { return logarithmic_; }
     void setBottomAxisLogarithmic(bool logarithmic);
 
-    QAbstractAxis* BottomAxis() const { return bottomAxis_; }
-    QValueAxis* LeftAxis() const { return leftAxis_; }
+    // The axes' scales, for reading: QLogValueAxis or QValueAxis at the
+    // bottom, QValueAxis at the left. The chart draws the axes itself.
+    const QAbstractAxis* BottomAxis() const { return bottomAxis_; }
+    const QValueAxis* LeftAxis() const { return leftAxis_; }
+    // The drawn axis titles, in the chart's coordinates.
+    const QGraphicsSimpleTextItem* BottomTitleItem() const { return bottomTitle_; }
+    const QGraphicsSimpleTextItem* LeftTitleItem() const { return leftTitle_; }
+    // Where a point of the series is drawn, in the chart's coordinates.
+    QPointF MapToPlot(const QPointF& point) const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     friend class TLineSeries;
+    class Line;
+
     void ScheduleRefresh();
-    void StyleAxis(QAbstractAxis* axis, const QString& title);
+    void SetRanges(double lowX, double highX, double lowY, double highY);
+    void ReserveTitleSpace();
+    void LayOutDecorations();
+    QGraphicsLineItem* NewLine(const QPen& pen, qreal z);
 
     QChart* chart_;
     TLineSeries* series_;
+    Line* line_;
     QAbstractAxis* bottomAxis_ = nullptr;
     QValueAxis* leftAxis_;
     bool logarithmic_ = false;
-    QString bottomTitle_;
+    // The ranges the plot is drawn in, and the plot area in whole pixels.
+    double lowX_ = 1, highX_ = 10, lowY_ = 0, highY_ = 1;
+    int left_ = 0, right_ = 0, top_ = 0, bottom_ = 0;
+    QGraphicsLineItem* bottomLine_;
+    QGraphicsLineItem* leftLine_;
+    QList<QGraphicsLineItem*> gridLines_;
+    QList<QGraphicsLineItem*> tickMarks_;
+    QGraphicsSimpleTextItem* bottomTitle_;
+    QGraphicsSimpleTextItem* leftTitle_;
 };

@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include <QButtonGroup>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -35,20 +36,20 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
     PublishEvent("OnKeyPress", &OnKeyPress);
     // Typing arrives as key events only, so every character meets the key filter.
     setAttribute(Qt::WA_InputMethodEnabled, false);
-    connect(this, &QLineEdit::textChanged, this, [this] {
-        if (!writingFromCode_)
-            CallHandler([this] { OnChange(this); });
+    // Qt also reports edits that leave the text as it was (a character typed
+    // over the same selected one); those are no change.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& now) {
+        if (now == lastText_)
+            return;
+        lastText_ = now;
+        CallHandler([this] { OnChange(this); });
     });
 }
 
 void TEdit::SetText(const QString& value)
 {
-    if (value == text())
-        return;
-    writingFromCode_ = true;
     setText(value);
-    writingFromCode_ = false;
-    CallHandler([this] { OnChange(this); });
+    platform::RethrowHandlerError();
 }
 
 void TEdit::SetColor(TColor color)
@@ -59,7 +60,8 @@ void TEdit::SetColor(TColor color)
 
 void TEdit::SetFocus()
 {
-    if (hasFocus())
+    // hasFocus() is false in an inactive window, so ask the window.
+    if (window()->focusWidget() == this)
         return;
     setFocus(Qt::OtherFocusReason);
     selectAll();
@@ -87,12 +89,18 @@ void TEdit::keyPressEvent(QKeyEvent* event)
     Word key = code;
     if (!CallHandler([&] { OnKeyDown(this, key, ShiftStateOf(event->modifiers())); }))
         return;
-    if (code != 0 && key == 0)
-        return;  // the handler took the key
 
     const auto typed = TypedCharacter(event->key(), event->modifiers(), event->text());
     if (!typed) {
-        QLineEdit::keyPressEvent(event);
+        if (code != 0 && key == 0)
+            return;  // the handler took the key
+        // Delete, arrows, Shift+Insert keep their meaning, but whatever text
+        // Qt attached (Alt+letter) must not get in past the key-press handler.
+        QKeyEvent untyped(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                          event->nativeVirtualKey(), event->nativeModifiers(), QString(),
+                          event->isAutoRepeat(), event->count());
+        QLineEdit::keyPressEvent(&untyped);
+        event->setAccepted(untyped.isAccepted());
         return;
     }
     char ch = static_cast<char>(*typed);
@@ -101,18 +109,26 @@ void TEdit::keyPressEvent(QKeyEvent* event)
     const auto left = static_cast<unsigned char>(ch);
     if (left == 0)
         return;  // dropped: the field never sees it
-    if (left == *typed)
-        QLineEdit::keyPressEvent(event);  // as typed, with the field's own meaning of the key
+    if (left == *typed && IsControlCharacter(left))
+        QLineEdit::keyPressEvent(event);
     else
         TakeCharacter(left);
 }
 
 void TEdit::TakeCharacter(unsigned char ch)
 {
-    if (ch == 8)
-        backspace();
-    else if (ch >= 32 && ch != 127)
-        insert(QString(FromCodePage(ch)));
+    // The control characters a Windows edit box acts on.
+    switch (ch) {
+    case 1: selectAll(); break;
+    case 3: copy(); break;
+    case 8: backspace(); break;
+    case 22: paste(); break;
+    case 24: cut(); break;
+    case 26: undo(); break;
+    default:
+        if (!IsControlCharacter(ch))
+            insert(QString(FromCodePage(ch)));
+    }
 }
 
 // ---------------------------------------------------------------- TLabel
@@ -185,6 +201,15 @@ void TButton::keyPressEvent(QKeyEvent* event)
 TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent)
 {
     PublishEvent("OnClick", &OnClick);
+    // One exclusive group per parent: Qt's grouping of auto-exclusive buttons
+    // also takes in those of nested group boxes, and then the buttons on the
+    // window never deselect each other.
+    if (parent) {
+        auto* group = parent->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!group)
+            group = new QButtonGroup(parent);
+        group->addButton(this);
+    }
     setFocusPolicy(Qt::ClickFocus);
     connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
         setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);

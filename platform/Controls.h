@@ -17,7 +17,8 @@ public:
     explicit TEdit(QWidget* parent = nullptr);
 
     QString Text() const { return text(); }
-    // A write that changes the text runs OnChange before it returns.
+    // A write that changes the text runs OnChange before it returns; an error
+    // of that handler comes out of SetText.
     void SetText(const QString& value);
     TColor Color() const { return color_; }
     void SetColor(TColor color);
@@ -26,8 +27,16 @@ public:
     // Focus from code selects the whole text, so typing replaces it.
     void SetFocus();
 
+    // Every change of the text, typed, pasted or written by code; never for
+    // a write of the text already there.
     TNotifyEvent OnChange;
+    // Every key that reaches the field, with its Windows key code. Setting the
+    // code to 0 keeps a key that types nothing (Delete, arrows) from acting;
+    // a typed character still follows, as under Windows.
     TKeyEvent OnKeyDown;
+    // The character the key types, before the field takes it: the handler may
+    // replace it or drop it (0). A control character left as it was keeps the
+    // key's meaning in the field (Backspace, Ctrl+C, Ctrl+V, ...).
     TKeyPressEvent OnKeyPress;
 
 protected:
@@ -38,7 +47,7 @@ private:
     void TakeCharacter(unsigned char ch);
 
     TColor color_ = clWindow;
-    bool writingFromCode_ = false;
+    QString lastText_;  // as OnChange last saw it
 };
 
 class TLabel : public QLabel, public TEventHost {
@@ -95,6 +104,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The whole control takes the click, not only the circle and caption.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 
 private:
     TRadioButton* Neighbour(bool forward) const;

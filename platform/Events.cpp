@@ -1,6 +1,8 @@
 #include "Events.h"
 
 #include <QPointer>
+#include <exception>
+#include <utility>
 #include <vector>
 
 #include "Forms.h"
@@ -9,6 +11,7 @@ namespace platform {
 namespace {
 
 int handlerDepth = 0;
+std::exception_ptr nestedError;
 
 struct DeferredWork {
     QPointer<QObject> owner;
@@ -35,7 +38,14 @@ bool InsideHandler() { return handlerDepth > 0; }
 bool CallHandler(const std::function<void()>& handler)
 {
     if (handlerDepth > 0) {
-        handler();
+        // Nested: Qt's frames lie between here and the outer handler.
+        try {
+            handler();
+        } catch (...) {
+            if (!nestedError)
+                nestedError = std::current_exception();
+            return false;
+        }
         return true;
     }
     ++handlerDepth;
@@ -43,18 +53,29 @@ bool CallHandler(const std::function<void()>& handler)
     bool failed = false;
     try {
         handler();
+        RethrowHandlerError();  // a nested error that no platform call rethrew
     } catch (const Exception& error) {
         failed = true;
         message = error.Message();
     } catch (const std::exception& error) {
         failed = true;
         message = QString::fromUtf8(error.what());
+    } catch (...) {
+        failed = true;
+        message = QStringLiteral("Unknown error");
     }
+    nestedError = nullptr;
     --handlerDepth;
     RunDeferred();
     if (failed && Application)
         Application->ShowException(Exception(message));
     return !failed;
+}
+
+void RethrowHandlerError()
+{
+    if (std::exception_ptr error = std::exchange(nestedError, nullptr))
+        std::rethrow_exception(error);
 }
 
 void DeferUntilHandlersReturn(QObject* owner, std::function<void()> work)

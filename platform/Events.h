@@ -4,9 +4,11 @@
 // A control's event is bound to a method of the form by the method's name,
 // as the form description records it. Every handler the platform starts runs
 // inside CallHandler: an error that escapes the outermost handler is shown in
-// the application's error box and the program goes on; handlers started from
-// inside another (a change handler run by a write of Text) let the error pass
-// on to their caller, which it ends too.
+// the application's error box and the program goes on. A handler started from
+// inside another (a change handler run by a write of Text) keeps its error
+// until the Qt call that started it has returned; the platform call that made
+// the write then rethrows it, so it ends the outer handler too. Errors never
+// unwind through Qt's own frames.
 
 #include <QByteArray>
 #include <QList>
@@ -105,6 +107,9 @@ namespace platform {
 
 // Runs one handler; returns false when an error ended it.
 bool CallHandler(const std::function<void()>& handler);
+
+// Rethrows the error of a nested handler that the last Qt call started.
+void RethrowHandlerError();
 
 // Work that waits until the outermost running handler has returned (one chart
 // relayout after a hundred added points, not a hundred).

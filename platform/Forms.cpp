@@ -90,7 +90,8 @@ void TForm::BindEvents()
             auto* host = dynamic_cast<TEventHost*>(object);
             TEventSlot* slot = host ? host->FindEvent(property) : nullptr;
             if (!slot)
-                qFatal("form description: %s has no event %s", qPrintable(object->objectName()), property.constData());
+                throw Exception(QStringLiteral("Form description: %1 has no event %2")
+                                    .arg(object->objectName(), QString::fromLatin1(property)));
             int index = -1;
             for (int i = 0; i < meta->methodCount(); ++i) {
                 const QMetaMethod method = meta->method(i);
@@ -100,9 +101,10 @@ void TForm::BindEvents()
                 }
             }
             if (index < 0)
-                qFatal("form description: %s.%s names %s, which %s has no matching handler for",
-                       qPrintable(object->objectName()), property.constData(), handler.constData(),
-                       meta->className());
+                throw Exception(QStringLiteral("Form description: %1.%2 names %3, but %4 has no %3(%5)")
+                                    .arg(object->objectName(), QString::fromLatin1(property),
+                                         QString::fromLatin1(handler), QString::fromLatin1(meta->className()),
+                                         QString::fromLatin1(slot->ParameterTypes().join(", "))));
             slot->BindMethod(this, index);
         }
     }
@@ -124,8 +126,13 @@ void TForm::showEvent(QShowEvent* event)
     platform::CallHandler([this] { OnShow(this); });
 
     // The first control in the tab order that can take the focus gets it.
+    // A part of a compound control (a plot's viewport) goes by the control it
+    // passes the focus to, as Tab does.
     for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this)) {
+        QWidget* taker = w;
+        while (taker->focusProxy())
+            taker = taker->focusProxy();
+        if ((taker->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this)) {
             if (auto* edit = qobject_cast<TEdit*>(w))
                 edit->SetFocus();
             else

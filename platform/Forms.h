@@ -42,7 +42,9 @@ public:
 protected:
     // Completes the window that setupUi has built from the form description:
     // font sizes as designed, label sizes, and the event bindings by name.
-    // Until then no handler is bound, so building the window runs none.
+    // Until then no handler is bound, so building the window runs none. An
+    // event bound to a handler the form lacks (or with other parameter types)
+    // throws, so a broken description cannot start.
     void LoadedFromDescription();
     void showEvent(QShowEvent* event) override;
 

@@ -12,26 +12,27 @@ struct KeyMapping {
 // Keys whose code is not their ASCII value. Shifted punctuation maps to the
 // key it sits on in the US layout, as the key-down code names the key.
 constexpr KeyMapping kKeyTable[] = {
-    {Qt::Key_Backspace, vk::Back},     {Qt::Key_Tab, vk::Tab},          {Qt::Key_Backtab, vk::Tab},
-    {Qt::Key_Return, vk::Return},      {Qt::Key_Enter, vk::Return},     {Qt::Key_Shift, vk::Shift},
-    {Qt::Key_Control, vk::Control},    {Qt::Key_Alt, vk::Menu},         {Qt::Key_AltGr, vk::Menu},
-    {Qt::Key_Pause, 19},               {Qt::Key_CapsLock, 20},          {Qt::Key_Escape, vk::Escape},
-    {Qt::Key_Space, vk::Space},        {Qt::Key_PageUp, 33},            {Qt::Key_PageDown, 34},
-    {Qt::Key_End, 35},                 {Qt::Key_Home, 36},              {Qt::Key_Left, vk::Left},
-    {Qt::Key_Up, vk::Up},              {Qt::Key_Right, vk::Right},      {Qt::Key_Down, vk::Down},
-    {Qt::Key_Print, 44},               {Qt::Key_Insert, vk::Insert},    {Qt::Key_Delete, vk::Delete},
-    {Qt::Key_Meta, 91},                {Qt::Key_Menu, 93},              {Qt::Key_NumLock, 144},
-    {Qt::Key_ScrollLock, 145},         {Qt::Key_Semicolon, 186},        {Qt::Key_Colon, 186},
-    {Qt::Key_Equal, 187},              {Qt::Key_Plus, 187},             {Qt::Key_Comma, 188},
-    {Qt::Key_Less, 188},               {Qt::Key_Minus, 189},            {Qt::Key_Underscore, 189},
-    {Qt::Key_Period, 190},             {Qt::Key_Greater, 190},          {Qt::Key_Slash, 191},
-    {Qt::Key_Question, 191},           {Qt::Key_QuoteLeft, 192},        {Qt::Key_AsciiTilde, 192},
-    {Qt::Key_BracketLeft, 219},        {Qt::Key_BraceLeft, 219},        {Qt::Key_Backslash, 220},
-    {Qt::Key_Bar, 220},                {Qt::Key_BracketRight, 221},     {Qt::Key_BraceRight, 221},
-    {Qt::Key_Apostrophe, 222},         {Qt::Key_QuoteDbl, 222},         {Qt::Key_Exclam, '1'},
-    {Qt::Key_At, '2'},                 {Qt::Key_NumberSign, '3'},       {Qt::Key_Dollar, '4'},
-    {Qt::Key_Percent, '5'},            {Qt::Key_AsciiCircum, '6'},      {Qt::Key_Ampersand, '7'},
-    {Qt::Key_Asterisk, '8'},           {Qt::Key_ParenLeft, '9'},        {Qt::Key_ParenRight, '0'},
+    {Qt::Key_Backspace, vk::Back},     {Qt::Key_Tab, vk::Tab},            {Qt::Key_Backtab, vk::Tab},
+    {Qt::Key_Return, vk::Return},      {Qt::Key_Enter, vk::Return},       {Qt::Key_Shift, vk::Shift},
+    {Qt::Key_Control, vk::Control},    {Qt::Key_Alt, vk::Menu},           {Qt::Key_AltGr, vk::Menu},
+    {Qt::Key_Clear, 12},               {Qt::Key_Pause, 19},               {Qt::Key_CapsLock, 20},
+    {Qt::Key_Escape, vk::Escape},      {Qt::Key_Space, vk::Space},        {Qt::Key_PageUp, 33},
+    {Qt::Key_PageDown, 34},            {Qt::Key_End, 35},                 {Qt::Key_Home, 36},
+    {Qt::Key_Left, vk::Left},          {Qt::Key_Up, vk::Up},              {Qt::Key_Right, vk::Right},
+    {Qt::Key_Down, vk::Down},          {Qt::Key_Print, 44},               {Qt::Key_Insert, vk::Insert},
+    {Qt::Key_Delete, vk::Delete},      {Qt::Key_Meta, 91},                {Qt::Key_Menu, 93},
+    {Qt::Key_NumLock, 144},            {Qt::Key_ScrollLock, 145},         {Qt::Key_Semicolon, 186},
+    {Qt::Key_Colon, 186},              {Qt::Key_Equal, 187},              {Qt::Key_Plus, 187},
+    {Qt::Key_Comma, 188},              {Qt::Key_Less, 188},               {Qt::Key_Minus, 189},
+    {Qt::Key_Underscore, 189},         {Qt::Key_Period, 190},             {Qt::Key_Greater, 190},
+    {Qt::Key_Slash, 191},              {Qt::Key_Question, 191},           {Qt::Key_QuoteLeft, 192},
+    {Qt::Key_AsciiTilde, 192},         {Qt::Key_BracketLeft, 219},        {Qt::Key_BraceLeft, 219},
+    {Qt::Key_Backslash, 220},          {Qt::Key_Bar, 220},                {Qt::Key_BracketRight, 221},
+    {Qt::Key_BraceRight, 221},         {Qt::Key_Apostrophe, 222},         {Qt::Key_QuoteDbl, 222},
+    {Qt::Key_Exclam, '1'},             {Qt::Key_At, '2'},                 {Qt::Key_NumberSign, '3'},
+    {Qt::Key_Dollar, '4'},             {Qt::Key_Percent, '5'},            {Qt::Key_AsciiCircum, '6'},
+    {Qt::Key_Ampersand, '7'},          {Qt::Key_Asterisk, '8'},           {Qt::Key_ParenLeft, '9'},
+    {Qt::Key_ParenRight, '0'},
 };
 
 constexpr KeyMapping kKeypadTable[] = {
@@ -94,6 +95,8 @@ std::optional<unsigned char> TypedCharacter(int qtKey, Qt::KeyboardModifiers mod
         case Qt::Key_BracketLeft: return 27;
         case Qt::Key_Backslash: return 28;
         case Qt::Key_BracketRight: return 29;
+        case Qt::Key_AsciiCircum: return 30;
+        case Qt::Key_Minus: return 31;
         case Qt::Key_Space: return 32;
         default: return std::nullopt;
         }
@@ -108,7 +111,7 @@ std::optional<unsigned char> TypedCharacter(int qtKey, Qt::KeyboardModifiers mod
             return ToCodePage(ch);
         return std::nullopt;
     }
-    if (qtKey >= Qt::Key_Space && qtKey <= Qt::Key_AsciiTilde) {
+    if (!ctrl && qtKey >= Qt::Key_Space && qtKey <= Qt::Key_AsciiTilde) {
         QChar ch(qtKey);
         if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z && !(modifiers & Qt::ShiftModifier))
             ch = ch.toLower();

@@ -37,6 +37,9 @@ TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers);
 // keys that type nothing (Delete, arrows, Home, End, Shift alone, Alt+key).
 std::optional<unsigned char> TypedCharacter(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
 
+// Codes below the space, and DEL: keys that edit rather than type.
+constexpr bool IsControlCharacter(unsigned char ch) { return ch < 32 || ch == 127; }
+
 // Enter without Shift, Ctrl or Alt: the key of the window's default button.
 bool IsPlainEnter(int qtKey, Qt::KeyboardModifiers modifiers);
 

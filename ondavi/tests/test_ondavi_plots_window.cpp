@@ -1,0 +1,261 @@
+// The two response plots of the ondavi window as its user meets them: what
+// "Go" draws, what keeps or empties the curves, and how the charts look.
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QValueAxis>
+#include <algorithm>
+
+#include "OndaviWindowDriver.h"
+#include "ResponsePlot.h"
+
+using namespace ondavi_test;
+
+namespace {
+
+using Points = QList<QPointF>;
+
+// What the series holds, read through its points.
+Points Held(TChart* chart)
+{
+    const TLineSeries* series = chart->Series(0);
+    Points points;
+    for (int i = 0; i < series->Count(); ++i)
+        points.append(QPointF(series->XValue(i), series->YValue(i)));
+    return points;
+}
+
+// What the chart draws.
+Points Drawn(TChart* chart) { return chart->Series(0)->View()->points(); }
+
+Points HighPassOf(const ResponsePlot& plot)
+{
+    Points points;
+    for (int i = 0; i < PlotPointCount; ++i)
+        points.append(QPointF(plot.HighPassFrequencies[i], plot.HighPassGains[i]));
+    return points;
+}
+
+Points LowPassOf(const ResponsePlot& plot)
+{
+    Points points;
+    for (int i = 0; i < PlotPointCount; ++i)
+        points.append(QPointF(plot.LowPassFrequencies[i], plot.LowPassGains[i]));
+    return points;
+}
+
+// The exact points, compared bit for bit; QCOMPARE on QPointF would be fuzzy.
+bool Same(const Points& a, const Points& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const QPointF& p, const QPointF& q) { return p.x() == q.x() && p.y() == q.y(); });
+}
+
+// The texts that the chart shows.
+QStringList ShownTexts(TChart* chart)
+{
+    QStringList texts;
+    for (QGraphicsItem* item : chart->scene()->items()) {
+        if (!item->isVisible())
+            continue;
+        if (auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+            texts.append(simple->text());
+        else if (auto* rich = dynamic_cast<QGraphicsTextItem*>(item); rich && !rich->toPlainText().isEmpty())
+            texts.append(rich->toPlainText());
+    }
+    texts.sort();
+    return texts;
+}
+
+}  // namespace
+
+class OndaviPlotsWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QVERIFY(OpenWindow()); }
+    void cleanup() { CloseWindow(); }
+
+    void chartsStartEmpty()
+    {
+        QCOMPARE(PlotPoints(), kEmptyPlots);
+        QVERIFY(Drawn(Form1->Chart2).isEmpty());
+        QVERIFY(Drawn(Form1->Chart3).isEmpty());
+    }
+
+    void goDrawsTheComputedPoints_data()
+    {
+        QTest::addColumn<Inputs>("in");
+        QTest::addColumn<double>("frequency");
+        QTest::addColumn<double>("q");
+
+        QTest::newRow("defaults") << Inputs() << 100.0 << 0.7;
+        Inputs kiloHertz;
+        kiloHertz.frequency = "0,1";
+        kiloHertz.kiloHertz = true;
+        kiloHertz.q = "2,5";
+        QTest::newRow("0,1 kHz, Q 2,5") << kiloHertz << 0.1 << 2.5;
+        Inputs highest;
+        highest.frequency = "99999";
+        highest.q = "0,3";
+        QTest::newRow("99999 Hz, Q 0,3") << highest << 99999.0 << 0.3;
+    }
+
+    // Low-pass in Chart2, high-pass in Chart3, each in ascending x.
+    void goDrawsTheComputedPoints()
+    {
+        QFETCH(Inputs, in);
+        QFETCH(double, frequency);
+        QFETCH(double, q);
+
+        Enter(in);
+        Go();
+        const ResponsePlot expected = ComputeResponsePlot(frequency, q);
+        QVERIFY(Same(Held(Form1->Chart2), LowPassOf(expected)));
+        QVERIFY(Same(Held(Form1->Chart3), HighPassOf(expected)));
+        QVERIFY(Same(Drawn(Form1->Chart2), LowPassOf(expected)));
+        QVERIFY(Same(Drawn(Form1->Chart3), HighPassOf(expected)));
+        for (TChart* chart : {Form1->Chart2, Form1->Chart3}) {
+            const Points points = Held(chart);
+            QVERIFY(std::is_sorted(points.begin(), points.end(),
+                                   [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); }));
+        }
+    }
+
+    // Both axes span exactly the points; the bottom one is logarithmic.
+    void axesFollowThePoints()
+    {
+        for (const QString& q : {QStringLiteral("0,7"), QStringLiteral("2,5")}) {
+            Inputs in;
+            in.q = q;
+            Enter(in);
+            Go();
+            for (TChart* chart : {Form1->Chart2, Form1->Chart3}) {
+                const QString which = chart->objectName() + ", Q " + q;
+                const Points points = Held(chart);
+                const auto [lowY, highY] = std::minmax_element(
+                    points.begin(), points.end(), [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
+                const auto* bottom = qobject_cast<const QLogValueAxis*>(chart->BottomAxis());
+                QVERIFY2(bottom, qPrintable(which));
+                QCOMPARE(bottom->base(), 10.0);
+                QVERIFY2(bottom->min() == points.first().x() && bottom->max() == points.last().x(), qPrintable(which));
+                QVERIFY2(chart->LeftAxis()->min() == lowY->y() && chart->LeftAxis()->max() == highY->y(),
+                         qPrintable(which));
+            }
+        }
+    }
+
+    // A second calculation replaces the points of the first.
+    void goAgainReplacesThePoints()
+    {
+        Go();
+        Go();
+        QCOMPARE(PlotPoints(), kFullPlots);
+
+        Inputs other;
+        other.frequency = "2500";
+        other.q = "1,2";
+        Enter(other);
+        Go();
+        const ResponsePlot expected = ComputeResponsePlot(2500, 1.2);
+        QVERIFY(Same(Held(Form1->Chart2), LowPassOf(expected)));
+        QVERIFY(Same(Drawn(Form1->Chart3), HighPassOf(expected)));
+    }
+
+    void failedCheckKeepsTheCurves_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("frequency out of range") << "Edit1" << "0";
+        QTest::newRow("frequency malformed") << "Edit1" << ",5";
+        QTest::newRow("R out of range") << "Edit3" << "5000";
+        QTest::newRow("C malformed") << "Edit4" << "1,,0";
+    }
+
+    void failedCheckKeepsTheCurves()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+
+        Go();
+        const Points lowPass = Drawn(Form1->Chart2), highPass = Drawn(Form1->Chart3);
+        PasteOver(FieldNamed(field), text);
+        Go();
+        QVERIFY(Form1->Label19->Visible() || Form1->Label20->Visible());
+        QVERIFY(Same(Held(Form1->Chart2), lowPass));
+        QVERIFY(Same(Held(Form1->Chart3), highPass));
+        QVERIFY(Same(Drawn(Form1->Chart2), lowPass));
+        QVERIFY(Same(Drawn(Form1->Chart3), highPass));
+    }
+
+    void changeOfQEmptiesBoth_data()
+    {
+        QTest::addColumn<QString>("how");
+
+        QTest::newRow("typed") << "typed";
+        QTest::newRow("alignment chosen") << "alignment";
+    }
+
+    void changeOfQEmptiesBoth()
+    {
+        QFETCH(QString, how);
+
+        Go();
+        if (how == "typed") {
+            ClickOn(Form1->Edit2);
+            Press(Qt::Key_End);
+            Type("5");
+        } else {
+            Choose(Form1->RadioButton6);
+        }
+        QCOMPARE(PlotPoints(), kEmptyPlots);
+        QVERIFY(Drawn(Form1->Chart2).isEmpty());
+        QVERIFY(Drawn(Form1->Chart3).isEmpty());
+
+        Go();
+        const ResponsePlot expected = ComputeResponsePlot(100, how == "typed" ? 0.75 : 0.71);
+        QVERIFY(Same(Drawn(Form1->Chart2), LowPassOf(expected)));
+        QVERIFY(Same(Drawn(Form1->Chart3), HighPassOf(expected)));
+    }
+
+    void seriesAreRedAndBlueTwoPixelLines()
+    {
+        QCOMPARE(Form1->Chart2->Series(0)->SeriesColor(), QColor(255, 0, 0));
+        QCOMPARE(Form1->Chart3->Series(0)->SeriesColor(), QColor(0, 0, 255));
+        for (TChart* chart : {Form1->Chart2, Form1->Chart3}) {
+            const QPen pen = chart->Series(0)->Pen();
+            QCOMPARE(pen.width(), 2);
+            QCOMPARE(pen.style(), Qt::SolidLine);
+        }
+        QCOMPARE(Form1->Chart2->SeriesName(), QStringLiteral("Series2"));
+        QCOMPARE(Form1->Chart3->SeriesName(), QStringLiteral("LineSeries1"));
+
+        // Drawn so: the middle point of each curve in its colour.
+        Go();
+        for (auto [chart, colour] : {std::pair{Form1->Chart2, QColor(Qt::red)}, std::pair{Form1->Chart3, QColor(Qt::blue)}}) {
+            const QImage image = chart->grab().toImage();
+            const QPoint at = chart->mapFromScene(chart->MapToPlot(Held(chart).at(50)));
+            QCOMPARE(image.pixelColor(chart->viewport()->mapTo(chart, at)), colour);
+        }
+    }
+
+    // No numbers along the axes: the titles are all the text there is.
+    void axisTitlesOnly()
+    {
+        Go();
+        for (TChart* chart : {Form1->Chart2, Form1->Chart3}) {
+            QCOMPARE(chart->BottomAxisTitle(), QStringLiteral("f"));
+            QCOMPARE(chart->LeftAxisTitle(), QStringLiteral("dB"));
+            QCOMPARE(ShownTexts(chart), QStringList({"dB", "f"}));
+        }
+    }
+};
+
+int main(int argc, char** argv)
+{
+    OndaviPlotsWindowTest test;
+    return RunWindowTests(test, argc, argv, "ondavi");
+}
+
+#include "test_ondavi_plots_window.moc"
