@@ -218,6 +218,16 @@ TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent)
     });
 }
 
+void TRadioButton::focusInEvent(QFocusEvent* event)
+{
+    QRadioButton::focusInEvent(event);
+    // Qt moves the tab stop to the focused button, even to one a press left
+    // unselected; it belongs to the selected one.
+    if (QButtonGroup* buttons = group())
+        for (QAbstractButton* b : buttons->buttons())
+            b->setFocusPolicy(b->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 TRadioButton* TRadioButton::Neighbour(bool forward) const
 {
     QWidget* w = const_cast<TRadioButton*>(this);

@@ -36,7 +36,9 @@ public:
     TKeyEvent OnKeyDown;
     // The character the key types, before the field takes it: the handler may
     // replace it or drop it (0). A control character left as it was keeps the
-    // key's meaning in the field (Backspace, Ctrl+C, Ctrl+V, ...).
+    // key's meaning in the field: Backspace and Shift+Backspace delete one
+    // character, Ctrl+Backspace the word before the caret, Ctrl+C copies,
+    // Ctrl+V pastes, and so on.
     TKeyPressEvent OnKeyPress;
 
 protected:
@@ -104,6 +106,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     // The whole control takes the click, not only the circle and caption.
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 

@@ -585,6 +585,19 @@ private slots:
         QCOMPARE(FocusName(), QString("RadioY"));
     }
 
+    void aPressThatSelectsNothingLeavesTheTabStopWithTheSelectedButton()
+    {
+        // Pressed on C, released beside it: C has the focus but A stays selected.
+        const QPoint inside = form->RadioC->mapTo(form.get(), QPoint(5, 5));
+        QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, inside);
+        QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, QPoint(5, 250));
+        QCOMPARE(FocusName(), QString("RadioC"));
+        QVERIFY(form->RadioA->Checked());
+        form->Edit2->setFocus(Qt::TabFocusReason);
+        typeKey(Qt::Key_Tab);
+        QCOMPARE(FocusName(), QString("RadioA"));
+    }
+
     // ------------------------------------------------------------ labels
 
     void aLabelTakesClicksOnlyWhileShownAndUncovered_data()

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 
 namespace {
 
@@ -18,6 +19,8 @@ struct KeyCodeCase {
     Qt::KeyboardModifiers modifiers;
     Word code;
 };
+
+void PrintTo(const KeyCodeCase& c, std::ostream* os) { *os << "key " << std::hex << c.key << " modifiers " << c.modifiers.toInt(); }
 
 class VirtualKeyCodeTest : public testing::TestWithParam<KeyCodeCase> {};
 
@@ -148,6 +151,8 @@ struct EnterCase {
     bool plain;
 };
 
+void PrintTo(const EnterCase& c, std::ostream* os) { *os << "key " << std::hex << c.key << " modifiers " << c.modifiers.toInt(); }
+
 class IsPlainEnterTest : public testing::TestWithParam<EnterCase> {};
 
 TEST_P(IsPlainEnterTest, OnlyEnterWithoutShiftCtrlOrAlt)
@@ -170,6 +175,8 @@ struct CodePageCase {
     char16_t unicode;
     unsigned char code;
 };
+
+void PrintTo(const CodePageCase& c, std::ostream* os) { *os << "U+" << std::hex << int(c.unicode) << " is " << std::dec << int(c.code); }
 
 class CodePageTest : public testing::TestWithParam<CodePageCase> {};
 
