@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "Forms.h"
 
@@ -152,6 +153,21 @@ void TLabel::setAutoSize(bool autoSize)
     autoSize_ = autoSize;
     if (autoSize_)
         adjustSize();
+}
+
+void TLabel::paintEvent(QPaintEvent* event)
+{
+    const QRect area = contentsRect();
+    const int needed = fontMetrics().horizontalAdvance(text());
+    if (autoSize_ || needed <= area.width() || area.width() <= 0) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    painter.translate(area.topLeft());
+    painter.scale(qreal(area.width()) / needed, 1.0);
+    painter.drawText(QRectF(0, 0, needed, area.height()), int(alignment()), text());
 }
 
 void TLabel::mousePressEvent(QMouseEvent* event)

@@ -63,7 +63,9 @@ public:
     bool Visible() const { return !isHidden(); }
     void SetVisible(bool visible) { setVisible(visible); }
 
-    // An auto-size label follows the length of its text; a fixed one cuts it off.
+    // An auto-size label follows the length of its text; a fixed one keeps
+    // its size and draws a text that is too long condensed to fit, so no
+    // digit of a value is ever cut off.
     bool AutoSize() const { return autoSize_; }
     void setAutoSize(bool autoSize);
 
@@ -72,6 +74,7 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool autoSize_ = false;

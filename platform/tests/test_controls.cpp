@@ -623,6 +623,21 @@ private slots:
 
     // ------------------------------------------------------------ errors in handlers
 
+    void aFixedLabelShowsAllOfATooLongText()
+    {
+        // Two texts that differ only in their last character look alike when
+        // the label cuts its text off.
+        TLabel label;
+        label.setAutoSize(false);
+        label.resize(48, 16);
+        label.SetCaption(QStringLiteral("1094665,1"));
+        const QImage one = label.grab().toImage();
+        label.SetCaption(QStringLiteral("1094665,7"));
+        const QImage seven = label.grab().toImage();
+        QCOMPARE(label.size(), QSize(48, 16));
+        QVERIFY(one != seven);
+    }
+
     void anErrorEndsTheHandlerAndShowsTheErrorBox_data()
     {
         QTest::addColumn<QString>("error");
