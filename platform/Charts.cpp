@@ -3,12 +3,13 @@
 #include <QChart>
 #include <QGraphicsLayout>
 #include <QGraphicsLineItem>
+#include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
-#include <QPainter>
-#include <QPolygonF>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QMargins>
+#include <QPainter>
+#include <QPolygonF>
 #include <QValueAxis>
 #include <QtMath>
 #include <algorithm>
@@ -81,7 +82,7 @@ std::vector<double> Divisions(double low, double high, bool logarithmic, double 
 
 // ---------------------------------------------------------------- TChart::Line
 
-// Draws the series as one polyline. The chart kit's own line item outlines
+// Draws the series' points as a line. The chart kit's own line item outlines
 // the whole path for mouse hits on every change, which cost half of a "Go".
 class TChart::Line : public QGraphicsItem {
 public:
@@ -92,27 +93,30 @@ public:
 
     void SetArea(const QRectF& plot)
     {
+        // The line reaches a pixel or two past the outermost points.
+        const QRectF area = plot.adjusted(-2, -2, 2, 2);
+        if (area == area_)
+            return;
         prepareGeometryChange();
-        // The pen reaches past the outermost points by half its width.
-        area_ = plot.adjusted(-2, -2, 2, 2);
+        area_ = area;
     }
 
     QRectF boundingRect() const override { return area_; }
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
     {
-        const QList<QPointF> points = series_->points();
-        if (points.isEmpty())
+        const QPolygonF polyline = chart_->MapToPlot(series_->points());
+        if (polyline.isEmpty())
             return;
-        QPolygonF polyline;
-        polyline.reserve(points.size());
-        for (const QPointF& p : points)
-            polyline.append(chart_->MapToPlot(p));
-        QPen pen = series_->pen();
-        pen.setCapStyle(Qt::RoundCap);
-        pen.setJoinStyle(Qt::RoundJoin);
-        painter->setPen(pen);
-        painter->drawPolyline(polyline);
+        // A pen of the series' width, two pixels, is outlined with its joins
+        // at every paint; one-pixel lines side by side and below give the
+        // same line at a sixth of the cost.
+        painter->setPen(QPen(series_->pen().color(), 0));
+        const int width = qMax(1, series_->pen().width());
+        for (int dx = 0; dx < width; ++dx)
+            for (int dy = 0; dy < width; ++dy)
+                if (dx == 0 || dy == 0)
+                    painter->drawPolyline(polyline.translated(dx, dy));
     }
 
 private:
@@ -175,8 +179,8 @@ TChart::TChart(QWidget* parent)
     : QChartView(parent),
       chart_(new QChart),
       leftAxis_(new QValueAxis),
-      bottomLine_(NewLine(QPen(Qt::black, 1), AxisZ)),
-      leftLine_(NewLine(QPen(Qt::black, 1), AxisZ)),
+      bottomLine_(NewLine(Qt::black, Qt::SolidLine, AxisZ)),
+      leftLine_(NewLine(Qt::black, Qt::SolidLine, AxisZ)),
       bottomTitle_(new QGraphicsSimpleTextItem(chart_)),
       leftTitle_(new QGraphicsSimpleTextItem(chart_))
 {
@@ -203,6 +207,9 @@ TChart::TChart(QWidget* parent)
     setInteractive(false);
     setDragMode(QGraphicsView::NoDrag);
     setFocusPolicy(Qt::NoFocus);
+    // Every item sets its own pen; grid lines move with each new range.
+    setOptimizationFlag(QGraphicsView::DontSavePainterState);
+    scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
 
     for (QGraphicsSimpleTextItem* title : {bottomTitle_, leftTitle_}) {
         title->setFont(AxisTitleFont());
@@ -225,12 +232,11 @@ TChart::TChart(QWidget* parent)
 
 TChart::~TChart() { delete series_; }
 
-QGraphicsLineItem* TChart::NewLine(const QPen& pen, qreal z)
+QGraphicsLineItem* TChart::NewLine(const QColor& colour, Qt::PenStyle style, qreal z)
 {
     auto* line = new QGraphicsLineItem(chart_);
-    QPen cosmetic(pen);
-    cosmetic.setCosmetic(true);
-    line->setPen(cosmetic);
+    // Width 0: one pixel, and a bounding box without outlining the line.
+    line->setPen(QPen(colour, 0, style));
     line->setZValue(z);
     return line;
 }
@@ -304,12 +310,20 @@ void TChart::SetRanges(double lowX, double highX, double lowY, double highY)
     LayOutDecorations();
 }
 
-QPointF TChart::MapToPlot(const QPointF& point) const
+double TChart::Scaled(double x) const { return logarithmic_ ? std::log10(x) : x; }
+
+QPolygonF TChart::MapToPlot(const QList<QPointF>& points) const
 {
-    const auto scale = [this](double x) { return logarithmic_ ? std::log10(x) : x; };
-    return QPointF(left_ + (scale(point.x()) - scale(lowX_)) / (scale(highX_) - scale(lowX_)) * (right_ - left_),
-                   bottom_ - (point.y() - lowY_) / (highY_ - lowY_) * (bottom_ - top_));
+    const double fromX = Scaled(lowX_), perX = (right_ - left_) / (Scaled(highX_) - fromX);
+    const double perY = (bottom_ - top_) / (highY_ - lowY_);
+    QPolygonF mapped;
+    mapped.reserve(points.size());
+    for (const QPointF& p : points)
+        mapped.append(QPointF(left_ + (Scaled(p.x()) - fromX) * perX, bottom_ - (p.y() - lowY_) * perY));
+    return mapped;
 }
+
+QPointF TChart::MapToPlot(const QPointF& point) const { return MapToPlot(QList<QPointF>{point}).constFirst(); }
 
 void TChart::ReserveTitleSpace()
 {
@@ -335,8 +349,8 @@ void TChart::LayOutDecorations()
     int used = 0;
     const auto mark = [&](const QLineF& grid, const QLineF& tick) {
         if (used == gridLines_.size()) {
-            gridLines_.append(NewLine(QPen(DarkGrey, 1, Qt::DotLine), GridZ));
-            tickMarks_.append(NewLine(QPen(DarkGrey, 1), AxisZ));
+            gridLines_.append(NewLine(DarkGrey, Qt::DotLine, GridZ));
+            tickMarks_.append(NewLine(DarkGrey, Qt::SolidLine, AxisZ));
         }
         gridLines_[used]->setLine(grid);
         gridLines_[used]->show();

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPen>
 #include <QPointF>
+#include <QPolygonF>
 
 #include "Graphics.h"
 
@@ -83,8 +84,9 @@ public:
     // The drawn axis titles, in the chart's coordinates.
     const QGraphicsSimpleTextItem* BottomTitleItem() const { return bottomTitle_; }
     const QGraphicsSimpleTextItem* LeftTitleItem() const { return leftTitle_; }
-    // Where a point of the series is drawn, in the chart's coordinates.
+    // Where points of the series are drawn, in the chart's coordinates.
     QPointF MapToPlot(const QPointF& point) const;
+    QPolygonF MapToPlot(const QList<QPointF>& points) const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -94,10 +96,11 @@ private:
     class Line;
 
     void ScheduleRefresh();
+    double Scaled(double x) const;
     void SetRanges(double lowX, double highX, double lowY, double highY);
     void ReserveTitleSpace();
     void LayOutDecorations();
-    QGraphicsLineItem* NewLine(const QPen& pen, qreal z);
+    QGraphicsLineItem* NewLine(const QColor& colour, Qt::PenStyle style, qreal z);
 
     QChart* chart_;
     TLineSeries* series_;

@@ -233,10 +233,11 @@ private slots:
 
         // Drawn so: the middle point of each curve in its colour.
         Go();
-        for (auto [chart, colour] : {std::pair{Form1->Chart2, QColor(Qt::red)}, std::pair{Form1->Chart3, QColor(Qt::blue)}}) {
+        const std::pair<TChart*, QColor> charts[] = {{Form1->Chart2, Qt::red}, {Form1->Chart3, Qt::blue}};
+        for (const auto& [chart, colour] : charts) {
             const QImage image = chart->grab().toImage();
             const QPoint at = chart->mapFromScene(chart->MapToPlot(Held(chart).at(50)));
-            QCOMPARE(image.pixelColor(chart->viewport()->mapTo(chart, at)), colour);
+            QCOMPARE(QColor(image.pixel(chart->viewport()->mapTo(chart, at))), colour);
         }
     }
 
