@@ -38,6 +38,9 @@ struct Example {
     bool marked[6];
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Example& e, std::ostream* os) { *os << e.name; }
+
 const Example kExamples[] = {
     {"Defaults", 1, 100, Ohms(33), Farads(10, 1e-9),
      {As("68,05", nF), As("0,17", uF), As("9,86", nF), As("109,5", kOhm), As("43", kOhm), As("755,8", kOhm)},
@@ -105,6 +108,8 @@ struct BandEdge {
     double farads;
     Shown shown;
 };
+
+void PrintTo(const BandEdge& e, std::ostream* os) { *os << e.name; }
 
 // The bounds are the extended values nearest 1e-12, 1e-9 and 1e-7, so the
 // double nearest a bound may lie on either side of it.
