@@ -168,10 +168,10 @@ void TApplication::Initialize()
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
         QApplication::setStyle(style);
     // Where the designed fonts are missing, the metric-compatible free ones
-    // keep the designed text widths.
+    // keep the designed text widths. Qt uses a substitute only for a family
+    // it cannot find, so there is no need to ask (which costs start-up time).
     for (const char* family : {"MS Sans Serif", "Arial"})
-        if (!QFontDatabase::hasFamily(family))
-            QFont::insertSubstitution(family, "Liberation Sans");
+        QFont::insertSubstitution(family, "Liberation Sans");
     // Lets the desktop shell match the window to its launcher entry and icon.
     QGuiApplication::setDesktopFileName(QCoreApplication::applicationName());
 }
