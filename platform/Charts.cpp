@@ -178,7 +178,7 @@ void TLineSeries::Refresh()
 TChart::TChart(QWidget* parent)
     : QChartView(parent),
       chart_(new QChart),
-      leftAxis_(new QValueAxis),
+      leftAxis_(new QValueAxis(chart_)),
       bottomLine_(NewLine(Qt::black, Qt::SolidLine, AxisZ)),
       leftLine_(NewLine(Qt::black, Qt::SolidLine, AxisZ)),
       bottomTitle_(new QGraphicsSimpleTextItem(chart_)),
@@ -220,10 +220,10 @@ TChart::TChart(QWidget* parent)
     leftTitle_->setRotation(-90);
     connect(chart_, &QChart::plotAreaChanged, this, [this] { LayOutDecorations(); });
 
-    // The kit's axes only keep the scales: drawn, they would lay out a text
-    // per division on every range change, hidden numbers included.
-    chart_->addAxis(leftAxis_, Qt::AlignLeft);
-    leftAxis_->setVisible(false);
+    // The kit's axes only keep the scales, so they stay out of the chart:
+    // added, even hidden, each one builds its graphics items and themed
+    // fonts, and a drawn one would lay out a text per division on every
+    // range change.
     leftAxis_->setRange(lowY_, highY_);
     setBottomAxisLogarithmic(false);
     setSeriesColor(Qt::black);
@@ -278,12 +278,9 @@ void TChart::setBottomAxisLogarithmic(bool logarithmic)
     if (bottomAxis_ && logarithmic == logarithmic_)
         return;
     logarithmic_ = logarithmic;
-    if (bottomAxis_) {
-        chart_->removeAxis(bottomAxis_);
-        delete bottomAxis_;
-    }
+    delete bottomAxis_;
     if (logarithmic) {
-        auto* axis = new QLogValueAxis;
+        auto* axis = new QLogValueAxis(chart_);
         axis->setBase(10.0);
         bottomAxis_ = axis;
         if (lowX_ <= 0) {
@@ -291,10 +288,8 @@ void TChart::setBottomAxisLogarithmic(bool logarithmic)
             highX_ = 10;
         }
     } else {
-        bottomAxis_ = new QValueAxis;
+        bottomAxis_ = new QValueAxis(chart_);
     }
-    chart_->addAxis(bottomAxis_, Qt::AlignBottom);
-    bottomAxis_->setVisible(false);
     bottomAxis_->setRange(lowX_, highX_);
     LayOutDecorations();
 }
