@@ -228,20 +228,28 @@ TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent)
     }
     setFocusPolicy(Qt::ClickFocus);
     connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
-        setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+        KeepTabStopOnSelected();
         if (checked)
             CallHandler([this] { OnClick(this); });
     });
+}
+
+// Only the selected button of a group is a tab stop.
+void TRadioButton::KeepTabStopOnSelected()
+{
+    if (QButtonGroup* buttons = group())
+        for (QAbstractButton* b : buttons->buttons())
+            b->setFocusPolicy(b->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    else
+        setFocusPolicy(isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void TRadioButton::focusInEvent(QFocusEvent* event)
 {
     QRadioButton::focusInEvent(event);
     // Qt moves the tab stop to the focused button, even to one a press left
-    // unselected; it belongs to the selected one.
-    if (QButtonGroup* buttons = group())
-        for (QAbstractButton* b : buttons->buttons())
-            b->setFocusPolicy(b->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    // unselected.
+    KeepTabStopOnSelected();
 }
 
 TRadioButton* TRadioButton::Neighbour(bool forward) const

@@ -115,6 +115,7 @@ protected:
 
 private:
     TRadioButton* Neighbour(bool forward) const;
+    void KeepTabStopOnSelected();
 };
 
 class TGroupBox : public QGroupBox {

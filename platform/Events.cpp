@@ -33,8 +33,6 @@ void RunDeferred()
 
 }  // namespace
 
-bool InsideHandler() { return handlerDepth > 0; }
-
 bool CallHandler(const std::function<void()>& handler)
 {
     if (handlerDepth > 0) {

@@ -115,6 +115,5 @@ void RethrowHandlerError();
 // relayout after a hundred added points, not a hundred).
 void DeferUntilHandlersReturn(QObject* owner, std::function<void()> work);
 
-bool InsideHandler();
 
 }  // namespace platform

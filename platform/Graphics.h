@@ -21,17 +21,8 @@ private:
     int value_;
 };
 
-inline constexpr TColor clBlack = TColor::Rgb(0, 0, 0);
-inline constexpr TColor clMaroon = TColor::Rgb(128, 0, 0);
-inline constexpr TColor clOlive = TColor::Rgb(128, 128, 0);
-inline constexpr TColor clRed = TColor::Rgb(255, 0, 0);
-inline constexpr TColor clBlue = TColor::Rgb(0, 0, 255);
 inline constexpr TColor clYellow = TColor::Rgb(255, 255, 0);
-inline constexpr TColor clWhite = TColor::Rgb(255, 255, 255);
-inline constexpr TColor clSilver = TColor::Rgb(192, 192, 192);
 inline constexpr TColor clWindow = TColor::System(QPalette::Base);
-inline constexpr TColor clWindowText = TColor::System(QPalette::WindowText);
-inline constexpr TColor clBtnFace = TColor::System(QPalette::Window);
 
 // Paints one palette role of a widget in all colour groups, so a marked field
 // stays marked while disabled too.
