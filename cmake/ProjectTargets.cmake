@@ -44,3 +44,11 @@ function(add_window_test name)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
 endfunction()
+
+# A window test that compares grabs with the images recorded in the
+# program's tests/golden folder.
+#   add_look_test(<name> <libraries...>)
+function(add_look_test name)
+  add_window_test(${name} ${ARGN})
+  target_compile_definitions(${name} PRIVATE "GOLDEN_DIR=\"${CMAKE_CURRENT_SOURCE_DIR}/golden\"")
+endfunction()

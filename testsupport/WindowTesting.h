@@ -26,5 +26,19 @@ int RunWindowTests(QObject& test, int argc, char** argv, const char* programName
 // Shows a window and waits until it is active, so keys reach its focus.
 bool ShowAndActivate(QWidget* window);
 
+// A program's main form, new and shown, active; and ended again.
+template <typename Form>
+bool OpenForm(Form*& form)
+{
+    form = new Form;
+    return ShowAndActivate(form);
+}
+template <typename Form>
+void CloseForm(Form*& form)
+{
+    delete form;
+    form = nullptr;
+}
+
 // Types each character as its key, the way a keyboard does.
 void TypeKeys(QWidget* target, const QString& keys);

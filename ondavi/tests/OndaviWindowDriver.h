@@ -13,17 +13,8 @@
 
 namespace ondavi_test {
 
-inline bool OpenWindow()
-{
-    Form1 = new TForm1;
-    return ShowAndActivate(Form1);
-}
-
-inline void CloseWindow()
-{
-    delete Form1;
-    Form1 = nullptr;
-}
+inline bool OpenWindow() { return OpenForm(Form1); }
+inline void CloseWindow() { CloseForm(Form1); }
 
 // A left click at `at` in the control (its centre unless given), delivered to
 // the window, so that a control lying on top at that spot takes it.

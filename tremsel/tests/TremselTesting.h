@@ -23,6 +23,9 @@ inline QList<TLabel*> Marks()
     return {Form1->Label27, Form1->Label28, Form1->Label29, Form1->Label30, Form1->Label31, Form1->Label32};
 }
 
+inline bool OpenWindow() { return OpenForm(Form1); }
+inline void CloseWindow() { CloseForm(Form1); }
+
 inline TEdit* Field(const QString& name) { return Form1->findChild<TEdit*>(name); }
 
 inline QStringList Captions(const QList<TLabel*>& labels)

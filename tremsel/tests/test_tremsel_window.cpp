@@ -24,16 +24,8 @@ public slots:
 class TremselWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        Form1 = new TForm1;
-        QVERIFY(ShowAndActivate(Form1));
-    }
-    void cleanup()
-    {
-        delete Form1;
-        Form1 = nullptr;
-    }
+    void init() { QVERIFY(OpenWindow()); }
+    void cleanup() { CloseWindow(); }
 
     void startsWithTheDesignedState()
     {
