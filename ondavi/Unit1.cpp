@@ -251,8 +251,8 @@ void TForm1::Button2Click(TObject*)
     lowPass->Clear();
     Plot = ComputeResponsePlot(CutoffFrequency, QualityFactor);
     for (int i = 0; i < PlotPointCount; ++i) {
-        highPass->AddXY(Plot.HighPassFrequencies[i], Plot.HighPassGains[i], QString(), clTeeColor);
-        lowPass->AddXY(Plot.LowPassFrequencies[i], Plot.LowPassGains[i], QString(), clTeeColor);
+        highPass->AddXY(Plot.HighPassFrequencies[i], Plot.HighPassGains[i], QString(), SeriesOwnColor);
+        lowPass->AddXY(Plot.LowPassFrequencies[i], Plot.LowPassGains[i], QString(), SeriesOwnColor);
     }
 
     if (CapacitorMarked(LowPassC1))

@@ -55,6 +55,10 @@ void TEdit::SetText(const QString& value)
 
 void TEdit::SetColor(TColor color)
 {
+    // Every calculation and every key gives a field its colour, mostly the
+    // one it has; setting a palette each time was a third of a click.
+    if (color == color_)
+        return;
     color_ = color;
     PaintRole(this, QPalette::Base, color);
 }
@@ -155,10 +159,27 @@ void TLabel::setAutoSize(bool autoSize)
         adjustSize();
 }
 
+int TLabel::TextWidth()
+{
+    // Measuring costs as much as drawing; a value label repaints often.
+    if (text() != measuredText_ || measuredWidth_ < 0) {
+        measuredText_ = text();
+        measuredWidth_ = fontMetrics().horizontalAdvance(measuredText_);
+    }
+    return measuredWidth_;
+}
+
+void TLabel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        measuredWidth_ = -1;
+    QLabel::changeEvent(event);
+}
+
 void TLabel::paintEvent(QPaintEvent* event)
 {
     const QRect area = contentsRect();
-    const int needed = fontMetrics().horizontalAdvance(text());
+    const int needed = TextWidth();
     if (autoSize_ || needed <= area.width() || area.width() <= 0) {
         QLabel::paintEvent(event);
         return;

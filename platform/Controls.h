@@ -75,10 +75,15 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    int TextWidth();
+
     bool autoSize_ = false;
     bool pressed_ = false;
+    QString measuredText_;
+    int measuredWidth_ = -1;
 };
 
 class TButton : public QPushButton, public TEventHost {

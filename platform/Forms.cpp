@@ -126,13 +126,8 @@ void TForm::showEvent(QShowEvent* event)
     platform::CallHandler([this] { OnShow(this); });
 
     // The first control in the tab order that can take the focus gets it.
-    // A part of a compound control (a plot's viewport) goes by the control it
-    // passes the focus to, as Tab does.
     for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
-        QWidget* taker = w;
-        while (taker->focusProxy())
-            taker = taker->focusProxy();
-        if ((taker->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this)) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this)) {
             if (auto* edit = qobject_cast<TEdit*>(w))
                 edit->SetFocus();
             else

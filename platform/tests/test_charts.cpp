@@ -1,12 +1,8 @@
 // The chart panel on its own: clearing and adding points, one refresh for a
 // whole handler, the axes scaled to the points, the look and the mouse.
-#include <QGraphicsSimpleTextItem>
-#include <QLineSeries>
-#include <QLogValueAxis>
-#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
-#include <QValueAxis>
+#include <QWheelEvent>
 #include <memory>
 
 #include "Charts.h"
@@ -47,7 +43,23 @@ void AddCurve(TLineSeries* series)
     }
 }
 
+// Lowest x, highest x, lowest y, highest y.
+QList<double> Ranges(const TChart& chart)
+{
+    return {chart.BottomAxis().Minimum, chart.BottomAxis().Maximum, chart.LeftAxis().Minimum,
+            chart.LeftAxis().Maximum};
+}
+
 bool IsGreyDot(const QColor& c) { return c.red() == c.green() && c.green() == c.blue() && c.red() < 200; }
+
+int PixelsOfColour(const QImage& image, QColor colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += QColor(image.pixel(x, y)) == colour;
+    return count;
+}
 
 }  // namespace
 
@@ -57,14 +69,16 @@ private slots:
     void outsideAHandlerEachCallShowsAtOnce()
     {
         TChart chart;
+        QSignalSpy refreshed(&chart, &TChart::Refreshed);
         TLineSeries* series = chart.Series(0);
         QCOMPARE(series->AddXY(1, 5), 0);
-        QCOMPARE(series->AddXY(2, 6, QString(), clTeeColor), 1);
+        QCOMPARE(series->AddXY(2, 6, QString(), SeriesOwnColor), 1);
         QCOMPARE(Held(series), Points({{1, 5}, {2, 6}}));
-        QCOMPARE(series->View()->points(), Points({{1, 5}, {2, 6}}));
+        QCOMPARE(refreshed.count(), 2);
+        QCOMPARE(Ranges(chart), QList<double>({1, 2, 5, 6}));
         series->Clear();
         QCOMPARE(series->Count(), 0);
-        QVERIFY(series->View()->points().isEmpty());
+        QCOMPARE(refreshed.count(), 3);
         QCOMPARE(chart.Series(1), nullptr);
     }
 
@@ -82,45 +96,44 @@ private slots:
     }
 
     // Clear and a hundred points inside one handler: the chart catches up
-    // once, with one replacement of all its points, when the handler returns.
+    // once, rescaled to the new points, when the handler returns.
     void insideAHandlerOneRefreshAtTheEnd()
     {
         auto chart = DesignedChart(257, 169);
         TLineSeries* series = chart->Series(0);
         series->AddXY(1, 1);
         series->AddXY(2, 2);
-        const Points before = series->View()->points();
+        const QList<double> before = Ranges(*chart);
 
-        QSignalSpy replaced(series->View(), &QXYSeries::pointsReplaced);
-        QSignalSpy added(series->View(), &QXYSeries::pointAdded);
-        QSignalSpy removed(series->View(), &QXYSeries::pointRemoved);
-        QSignalSpy rescaled(chart->LeftAxis(), &QValueAxis::rangeChanged);
+        QSignalSpy refreshed(chart.get(), &TChart::Refreshed);
         platform::CallHandler([&] {
             series->Clear();
             // A handler started from inside another defers to the outer one.
             platform::CallHandler([&] { AddCurve(series); });
             QCOMPARE(series->Count(), 100);
-            QCOMPARE(series->View()->points(), before);
-            QCOMPARE(replaced.count(), 0);
-            QCOMPARE(rescaled.count(), 0);
+            QCOMPARE(refreshed.count(), 0);
+            QCOMPARE(Ranges(*chart), before);
         });
-        QCOMPARE(replaced.count(), 1);
-        QCOMPARE(added.count(), 0);
-        QCOMPARE(removed.count(), 0);
-        QCOMPARE(rescaled.count(), 1);
-        QCOMPARE(series->View()->points(), Held(series));
+        QCOMPARE(refreshed.count(), 1);
+        QCOMPARE(Ranges(*chart), QList<double>({series->XValue(0), series->XValue(99), series->YValue(0),
+                                                series->YValue(99)}));
     }
 
     void clearInsideAHandlerEmptiesAtTheEnd()
     {
-        TChart chart;
-        TLineSeries* series = chart.Series(0);
-        AddCurve(series);
+        auto chart = DesignedChart(257, 169);
+        AddCurve(chart->Series(0));
+        chart->show();
+        QVERIFY(QTest::qWaitForWindowExposed(chart.get()));
+        QVERIFY(PixelsOfColour(chart->grab().toImage(), Qt::blue) > 100);
+
+        QSignalSpy refreshed(chart.get(), &TChart::Refreshed);
         platform::CallHandler([&] {
-            series->Clear();
-            QCOMPARE(series->View()->count(), 100);
+            chart->Series(0)->Clear();
+            QCOMPARE(refreshed.count(), 0);
         });
-        QCOMPARE(series->View()->count(), 0);
+        QCOMPARE(refreshed.count(), 1);
+        QCOMPARE(PixelsOfColour(chart->grab().toImage(), Qt::blue), 0);
     }
 
     void axesTakeTheirRangeFromThePoints_data()
@@ -151,32 +164,28 @@ private slots:
         for (const QPointF& p : points)
             chart.Series(0)->AddXY(p.x(), p.y());
 
-        QList<double> shown;
-        if (const auto* log = qobject_cast<const QLogValueAxis*>(chart.BottomAxis()))
-            shown << log->min() << log->max();
-        else if (const auto* linear = qobject_cast<const QValueAxis*>(chart.BottomAxis()))
-            shown << linear->min() << linear->max();
-        shown << chart.LeftAxis()->min() << chart.LeftAxis()->max();
-        QCOMPARE(qobject_cast<const QLogValueAxis*>(chart.BottomAxis()) != nullptr, logarithmic);
-        QCOMPARE(shown, ranges);
+        QCOMPARE(chart.BottomAxis().Logarithmic, logarithmic);
+        QVERIFY(!chart.LeftAxis().Logarithmic);
+        QCOMPARE(Ranges(chart), ranges);
     }
 
-    // The first and the last point lie on the corners of the plot area.
+    // The points span the plot area: the first on its left edge, the last
+    // and highest in its top right corner, the lowest on its bottom edge, and
+    // on the logarithmic axis 100 lies halfway between 10 and 1000.
     void pointsSpanThePlotArea()
     {
         auto chart = DesignedChart(265, 169);
         chart->Series(0)->AddXY(10, -1);
         chart->Series(0)->AddXY(100, -5);
         chart->Series(0)->AddXY(1000, 3);
-        chart->show();
-        QVERIFY(QTest::qWaitForWindowExposed(chart.get()));
-        const QRectF plot = chart->chart()->plotArea();
+        const QRect plot = chart->PlotArea();
         QVERIFY(plot.width() > 150 && plot.height() > 100);
-        const QPointF first = chart->MapToPlot({10, -1}), middle = chart->MapToPlot({100, -5});
-        const QPointF last = chart->MapToPlot({1000, 3});
-        QVERIFY(qAbs(first.x() - plot.left()) <= 1 && qAbs(last.x() - plot.right()) <= 1);
-        QVERIFY(qAbs(middle.x() - plot.center().x()) <= 1);
-        QVERIFY(qAbs(middle.y() - plot.bottom()) <= 1 && qAbs(last.y() - plot.top()) <= 1);
+        QVERIFY(QRect(QPoint(0, 0), chart->size()).adjusted(2, 2, -2, -2).contains(plot));
+        QCOMPARE(chart->MapToPlot({10, -1}).x(), double(plot.left()));
+        QCOMPARE(chart->MapToPlot({1000, 3}), QPointF(plot.topRight()));
+        const QPointF middle = chart->MapToPlot({100, -5});
+        QCOMPARE(middle.x(), (plot.left() + plot.right()) / 2.0);
+        QCOMPARE(middle.y(), double(plot.bottom()));
     }
 
     void look_data()
@@ -189,7 +198,7 @@ private slots:
     }
 
     // White inside a sunken double border, the line in its colour, dotted
-    // grey divisions, and the titles beside their axes.
+    // grey divisions, the titles beside their axes, and no other text.
     void look()
     {
         QFETCH(int, width);
@@ -214,17 +223,14 @@ private slots:
         QCOMPARE(image.pixel(3, 3), qRgb(255, 255, 255));
         QCOMPARE(image.pixel(width - 4, height - 4), qRgb(255, 255, 255));
 
-        // In the chart's coordinates, which start inside the border.
-        const auto pixel = [&](QPointF at) {
-            return QColor(image.pixel(chart->viewport()->mapTo(chart.get(), at.toPoint())));
-        };
+        const auto pixel = [&](QPointF at) { return QColor(image.pixel(at.toPoint())); };
         QCOMPARE(pixel(chart->MapToPlot(Held(chart->Series(0)).at(40))), QColor(0, 0, 255));
 
         // The division at 100 on the bottom axis: grey dots with gaps between.
-        const QRectF plot = chart->chart()->plotArea();
+        const QRect plot = chart->PlotArea();
         const int x100 = qRound(chart->MapToPlot({100, 0}).x());
         int dots = 0, gaps = 0;
-        for (int y = qRound(plot.top()) + 1; y < qRound(plot.bottom()); ++y) {
+        for (int y = plot.top() + 1; y < plot.bottom(); ++y) {
             const QColor c = pixel(QPointF(x100, y));
             if (c == QColor(Qt::white))
                 ++gaps;
@@ -232,36 +238,46 @@ private slots:
                 ++dots;
         }
         QVERIFY2(dots > 10 && gaps > dots, qPrintable(QString("%1 dots, %2 gaps").arg(dots).arg(gaps)));
+        // The axes are black lines along the left and bottom edges.
+        QCOMPARE(pixel(QPointF(plot.left(), plot.center().y())), QColor(Qt::black));
+        QCOMPARE(pixel(QPointF(plot.center().x() + 7, plot.bottom())), QColor(Qt::black));
 
-        for (const QGraphicsSimpleTextItem* title : {chart->BottomTitleItem(), chart->LeftTitleItem()}) {
-            QCOMPARE(title->font().family(), QStringLiteral("Arial"));
-            QCOMPARE(title->font().pixelSize(), 11);
-            QVERIFY(title->font().bold());
-            QCOMPARE(title->brush().color(), QColor(Qt::black));
-            QVERIFY(title->isVisible());
-            QVERIFY(QRectF(QPointF(0, 0), chart->viewport()->size()).contains(title->sceneBoundingRect()));
-        }
-        QCOMPARE(chart->BottomTitleItem()->text(), QStringLiteral("f"));
-        QCOMPARE(chart->LeftTitleItem()->text(), QStringLiteral("dB"));
+        const QFont font = TChart::TitleFont();
+        QCOMPARE(font.family(), QStringLiteral("Arial"));
+        QCOMPARE(font.pixelSize(), 11);
+        QVERIFY(font.bold());
+        QCOMPARE(chart->BottomAxisTitle(), QStringLiteral("f"));
+        QCOMPARE(chart->LeftAxisTitle(), QStringLiteral("dB"));
 
         // "f" centred under the bottom axis.
-        const QRectF f = chart->BottomTitleItem()->sceneBoundingRect();
+        const QRect f = chart->BottomTitleBox(), dB = chart->LeftTitleBox();
         QVERIFY(f.top() > plot.bottom());
         QVERIFY(qAbs(f.center().x() - plot.center().x()) <= 1);
         // "dB" turned to read upwards, centred along the left axis.
-        const QRectF dB = chart->LeftTitleItem()->sceneBoundingRect();
-        QCOMPARE(chart->LeftTitleItem()->rotation(), -90.0);
         QVERIFY(dB.height() > dB.width());
         QVERIFY(dB.right() < plot.left());
         QVERIFY(qAbs(dB.center().y() - plot.center().y()) <= 1);
-        // Both drawn: black ink in their boxes.
-        for (const QRectF& box : {f, dB}) {
-            bool ink = false;
-            for (int x = qFloor(box.left()); x <= qCeil(box.right()) && !ink; ++x)
-                for (int y = qFloor(box.top()); y <= qCeil(box.bottom()) && !ink; ++y)
-                    ink = pixel(QPointF(x, y)).lightness() < 60;
-            QVERIFY(ink);
-        }
+        const QRect inside = QRect(QPoint(0, 0), chart->size()).adjusted(2, 2, -2, -2);
+        QVERIFY(inside.contains(f) && inside.contains(dB));
+
+        // Black ink in both title boxes, and none anywhere else outside the
+        // plot area with its ticks and the line's second pixel: no numbers.
+        const QRect plotted = plot.adjusted(-4, 0, 1, 4);
+        int inkInF = 0, inkInDB = 0, strayInk = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QColor c(image.pixel(x, y));
+                if (c == QColor(Qt::white))
+                    continue;
+                if (f.contains(x, y))
+                    inkInF += c.lightness() < 60;
+                else if (dB.contains(x, y))
+                    inkInDB += c.lightness() < 60;
+                else if (!plotted.contains(x, y))
+                    ++strayInk;
+            }
+        QVERIFY(inkInF > 0 && inkInDB > 0);
+        QCOMPARE(strayInk, 0);
     }
 
     void mouseNeitherZoomsNorScrolls()
@@ -271,29 +287,20 @@ private slots:
         chart->show();
         QVERIFY(QTest::qWaitForWindowExposed(chart.get()));
         const QImage before = chart->grab().toImage();
-        const auto* bottom = qobject_cast<const QLogValueAxis*>(chart->BottomAxis());
-        const double lowX = bottom->min(), highX = bottom->max();
-        const double lowY = chart->LeftAxis()->min(), highY = chart->LeftAxis()->max();
+        const QList<double> ranges = Ranges(*chart);
 
-        QWidget* surface = chart->viewport();
-        QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, QPoint(60, 40));
-        QTest::mouseMove(surface, QPoint(150, 120));
-        QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, QPoint(150, 120));
-        QTest::mouseClick(surface, Qt::RightButton, Qt::NoModifier, QPoint(100, 80));
+        QTest::mousePress(chart.get(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 40));
+        QTest::mouseMove(chart.get(), QPoint(150, 120));
+        QTest::mouseRelease(chart.get(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 120));
+        QTest::mouseClick(chart.get(), Qt::RightButton, Qt::NoModifier, QPoint(100, 80));
         for (int delta : {120, -120}) {
-            QWheelEvent wheel(QPointF(100, 80), surface->mapToGlobal(QPointF(100, 80)), QPoint(), QPoint(0, delta),
+            QWheelEvent wheel(QPointF(100, 80), chart->mapToGlobal(QPointF(100, 80)), QPoint(), QPoint(0, delta),
                               Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-            QApplication::sendEvent(surface, &wheel);
+            QApplication::sendEvent(chart.get(), &wheel);
         }
         QApplication::processEvents();
 
-        QCOMPARE(bottom->min(), lowX);
-        QCOMPARE(bottom->max(), highX);
-        QCOMPARE(chart->LeftAxis()->min(), lowY);
-        QCOMPARE(chart->LeftAxis()->max(), highY);
-        QCOMPARE(chart->horizontalScrollBar()->value(), chart->horizontalScrollBar()->minimum());
-        QCOMPARE(chart->verticalScrollBar()->value(), chart->verticalScrollBar()->minimum());
-        QVERIFY(chart->chart()->isZoomed() == false);
+        QCOMPARE(Ranges(*chart), ranges);
         QCOMPARE(chart->grab().toImage(), before);
     }
 };
