@@ -207,5 +207,8 @@ void TApplication::ShowException(const Exception& error)
 {
     QMessageBox box(QMessageBox::Critical, Title(), ErrorBoxText(error.Message()), QMessageBox::Ok,
                     QApplication::activeWindow() ? QApplication::activeWindow() : mainForm_);
+    // The message quotes what the user pasted; it is shown as typed, never
+    // read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }

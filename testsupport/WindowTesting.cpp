@@ -1,12 +1,51 @@
 #include "WindowTesting.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
 
 #include "Forms.h"
+
+namespace {
+
+bool DrawnAsPlainText(const QMessageBox* box)
+{
+    auto* shown = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!shown || shown->text() != box->text())
+        return false;
+    QLabel plain;
+    plain.setTextFormat(Qt::PlainText);
+    plain.setText(box->text());
+    plain.setFont(shown->font());
+    plain.setPalette(shown->palette());
+    plain.setAlignment(shown->alignment());
+    plain.setWordWrap(shown->wordWrap());
+    plain.setIndent(shown->indent());
+    plain.setMargin(shown->margin());
+    plain.setContentsMargins(shown->contentsMargins());
+    plain.setTextInteractionFlags(shown->textInteractionFlags());
+    plain.resize(shown->size());
+    const auto image = [](QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    return image(shown) == image(&plain);
+}
+
+}  // namespace
+
+std::vector<std::pair<const char*, QString>> MarkupTexts(const QTemporaryDir& scratch)
+{
+    const QString picture = scratch.filePath(QStringLiteral("red.png"));
+    QImage red(40, 40, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    red.save(picture);
+    return {{"pasted table", QStringLiteral("4<table>55")},
+            {"pasted bold type", QStringLiteral("<b>1</b>")},
+            {"pasted entity", QStringLiteral("&lt;5")},
+            {"pasted picture of a local file", QStringLiteral("<img src=\"%1\">").arg(picture)}};
+}
 
 ShownMessageBox ExpectMessageBox(const std::function<void()>& action)
 {
@@ -22,6 +61,7 @@ ShownMessageBox ExpectMessageBox(const std::function<void()>& action)
         seen.text = box->text();
         seen.icon = box->icon();
         seen.buttons = box->standardButtons();
+        seen.drawnAsPlainText = DrawnAsPlainText(box);
         if (QAbstractButton* ok = box->button(QMessageBox::Ok))
             ok->click();
         else

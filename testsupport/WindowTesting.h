@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <utility>
+#include <vector>
 
 // What a modal message box showed.
 struct ShownMessageBox {
@@ -13,7 +15,16 @@ struct ShownMessageBox {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    // Whether the box draws its text exactly as a plain-text label with the
+    // same text, font and size does: markup in it is not interpreted.
+    bool drawnAsPlainText = false;
 };
+
+class QTemporaryDir;
+// Field texts that a rich-text label would read as markup: a table, bold
+// type, an entity, and a picture in `scratch` that it would load and show.
+// Each with a name for a test row.
+std::vector<std::pair<const char*, QString>> MarkupTexts(const QTemporaryDir& scratch);
 
 // Runs `action`; if it opens a message box, records the box and presses OK.
 ShownMessageBox ExpectMessageBox(const std::function<void()>& action);

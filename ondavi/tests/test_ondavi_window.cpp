@@ -1,6 +1,7 @@
 // The ondavi window as its user meets it: start-up, Go, the checks' reports,
 // the error box, the keyboard, the web-address label and the end.
 #include <QDesktopServices>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 
@@ -42,6 +43,8 @@ static int RunUntilEnd(const std::function<void()>& act)
 
 class OndaviWindowTest : public QObject {
     Q_OBJECT
+    QTemporaryDir scratch_;
+
 private slots:
     void initTestCase()
     {
@@ -319,6 +322,10 @@ private slots:
         const QString huge = QStringLiteral("1") + QString(400, QLatin1Char('0'));
         QTest::newRow("pasted 401 digits") << huge << false << "Floating point overflow.";
         QTest::newRow("typed 401 digits") << huge << true << "Floating point overflow.";
+        // Pasted text that looks like markup is shown as it stands.
+        for (const auto& [name, markup] : MarkupTexts(scratch_))
+            QTest::newRow(name)
+                << markup << false << "'" + markup + "' is not a valid floating point value.";
     }
 
     void conversionErrorBox()
@@ -347,6 +354,7 @@ private slots:
         QCOMPARE(box.text, message);
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(box.drawnAsPlainText);
 
         QCOMPARE(ColouredFields(), QStringList());
         QVERIFY(!Form1->Label19->Visible());

@@ -2,6 +2,7 @@
 // the error box, Exit and the web-address label.
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
@@ -23,6 +24,8 @@ public slots:
 
 class TremselWindowTest : public QObject {
     Q_OBJECT
+    QTemporaryDir scratch_;
+
 private slots:
     void init() { QVERIFY(OpenWindow()); }
     void cleanup() { CloseWindow(); }
@@ -220,6 +223,11 @@ private slots:
                                           << "'1.5' is not a valid floating point value." << 33000.0 << 5000.0;
         QTest::newRow("400 typed digits") << "Edit3" << "" << QStringLiteral("1") + QString(399, QLatin1Char('0'))
                                           << "Floating point overflow." << 33000.0 << 5000.0;
+        // Pasted text that looks like markup is shown as it stands.
+        for (const auto& [name, markup] : MarkupTexts(scratch_))
+            QTest::newRow(name)
+                << "Edit3" << markup << "" << "'" + markup + "' is not a valid floating point value." << 33000.0
+                << 5000.0;
     }
     void unreadableNumberEndsTheClickInTheErrorBox()
     {
@@ -251,6 +259,7 @@ private slots:
         QCOMPARE(box.text, message);
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(box.drawnAsPlainText);
         for (TEdit* each : {Form1->Edit1, Form1->Edit3, Form1->Edit4})
             QVERIFY(each->Color() == clWindow);
         QVERIFY(!Form1->Label19->Visible() && !Form1->Label20->Visible());
