@@ -39,13 +39,19 @@ public:
     // key's meaning in the field: Backspace and Shift+Backspace delete one
     // character, Ctrl+Backspace the word before the caret, Ctrl+C copies,
     // Ctrl+V pastes, and so on.
+    // Text that an input method commits (dead keys, the Compose key, ibus) is
+    // typed too: each character comes with a key-down of vk::ProcessKey and
+    // then goes through this event. The field never shows a pre-edit text.
     TKeyPressEvent OnKeyPress;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    bool KeyDown(Word& key, Qt::KeyboardModifiers modifiers);  // false: the handler failed
+    void TypeCharacter(unsigned char typed, QKeyEvent* key);
     void TakeCharacter(unsigned char ch);
 
     TColor color_ = clWindow;
