@@ -1,11 +1,12 @@
 // The controls as the form handlers rely on them: change, key-down and
-// key-press events of a field, also for text an input method commits, the
-// default button, focus and selection, radio groups, clicks on labels, and
-// errors that escape a handler.
+// key-press events of a field, also for text an input method commits, drops
+// that a field refuses, the default button, focus and selection, radio
+// groups, clicks on labels, and errors that escape a handler.
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMimeData>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -288,6 +289,23 @@ private slots:
         paste->trigger();
         QCOMPARE(form->Edit1->Text(), QString("123a.b"));
         QCOMPARE(form->log, QStringList{"change 123a.b"});
+    }
+
+    void aDropLeavesTheFieldAsItWas()
+    {
+        QMimeData dragged;
+        dragged.setText("4.5x");
+        const QPoint at = form->Edit1->rect().center();
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(at, actions, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QDragMoveEvent move(at, actions, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QDropEvent drop(at, actions, &dragged, Qt::LeftButton, Qt::NoModifier);
+        for (QEvent* event : std::initializer_list<QEvent*>{&enter, &move, &drop}) {
+            QApplication::sendEvent(form->Edit1, event);
+            QVERIFY(!event->isAccepted());
+        }
+        QCOMPARE(form->Edit1->Text(), QString("123"));
+        QCOMPARE(form->log, QStringList());
     }
 
     // ------------------------------------------------------------ key-down and key-press
