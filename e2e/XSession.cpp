@@ -18,19 +18,24 @@ bool WaitFor(Done done, int timeoutMs)
     return true;
 }
 
+QString Run(const QString& program, const QStringList& arguments, bool* ok, int timeoutMs = 10000)
+{
+    QProcess tool;
+    tool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    tool.start(program, arguments);
+    *ok = tool.waitForStarted(timeoutMs) &&
+          WaitFor([&] { return tool.state() == QProcess::NotRunning; }, timeoutMs) &&
+          tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    if (tool.state() != QProcess::NotRunning) {
+        tool.kill();
+        tool.waitForFinished();
+    }
+    return QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
+}
+
 QString Run(const QStringList& arguments, bool* ok, int timeoutMs = 10000)
 {
-    QProcess xdotool;
-    xdotool.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    xdotool.start(QStringLiteral(XDOTOOL), arguments);
-    *ok = xdotool.waitForStarted(timeoutMs) &&
-          WaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, timeoutMs) &&
-          xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
-    if (xdotool.state() != QProcess::NotRunning) {
-        xdotool.kill();
-        xdotool.waitForFinished();
-    }
-    return QString::fromLocal8Bit(xdotool.readAllStandardOutput()).trimmed();
+    return Run(QStringLiteral(XDOTOOL), arguments, ok, timeoutMs);
 }
 
 }  // namespace
@@ -41,6 +46,19 @@ bool Xdotool(const QStringList& arguments, int timeoutMs)
     Run(arguments, &ok, timeoutMs);
     return ok;
 }
+
+#ifdef SETXKBMAP
+bool SetKeyboardLayout(const QString& layout, const QString& variant, const QString& option)
+{
+    // An empty -option first drops the options set before.
+    QStringList arguments{"-layout", layout, "-variant", variant, "-option", ""};
+    if (!option.isEmpty())
+        arguments << "-option" << option;
+    bool ok = false;
+    Run(QStringLiteral(SETXKBMAP), arguments, &ok);
+    return ok;
+}
+#endif
 
 bool FocusWindow(QWidget* window)
 {

@@ -12,6 +12,12 @@
 // Runs xdotool with these arguments to its end; false if it fails or hangs.
 bool Xdotool(const QStringList& arguments, int timeoutMs = 10000);
 
+// Gives the server's keyboard a layout, with one variant and one option at
+// most, as setxkbmap does; the server starts with plain "us". Only built
+// when setxkbmap was found (SETXKBMAP).
+bool SetKeyboardLayout(const QString& layout, const QString& variant = QString(),
+                       const QString& option = QString());
+
 // Gives the X input focus to a window of this program and waits until Qt
 // has made it the active window.
 bool FocusWindow(QWidget* window);

@@ -2,6 +2,8 @@
 
 #include <QButtonGroup>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -35,7 +37,9 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
     PublishEvent("OnChange", &OnChange);
     PublishEvent("OnKeyDown", &OnKeyDown);
     PublishEvent("OnKeyPress", &OnKeyPress);
-    // Typing arrives as key events only, so every character meets the key filter.
+    // No input method is asked to work on the field; Qt's compose input
+    // context still commits the characters of dead keys and the Compose key,
+    // which inputMethodEvent types.
     setAttribute(Qt::WA_InputMethodEnabled, false);
     // Qt also reports edits that leave the text as it was (a character typed
     // over the same selected one); those are no change.
@@ -92,7 +96,7 @@ void TEdit::keyPressEvent(QKeyEvent* event)
 
     const Word code = VirtualKeyCode(event->key(), event->modifiers());
     Word key = code;
-    if (!CallHandler([&] { OnKeyDown(this, key, ShiftStateOf(event->modifiers())); }))
+    if (!KeyDown(key, event->modifiers()))
         return;
 
     const auto typed = TypedCharacter(event->key(), event->modifiers(), event->text());
@@ -108,14 +112,41 @@ void TEdit::keyPressEvent(QKeyEvent* event)
         event->setAccepted(untyped.isAccepted());
         return;
     }
-    char ch = static_cast<char>(*typed);
+    TypeCharacter(*typed, event);
+}
+
+void TEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    // Only the committed text is typed: neither the pre-edit text nor a
+    // replacement of text beside the caret gets past the key handlers.
+    event->accept();
+    for (const char32_t u : event->commitString().toUcs4()) {
+        Word key = vk::ProcessKey;
+        if (!KeyDown(key, QGuiApplication::keyboardModifiers()))
+            continue;  // that error loses this character, as it would a key's
+        const QChar ch = u > 0xFFFF ? QChar(QChar::ReplacementCharacter) : QChar(char16_t(u));
+        TypeCharacter(ToCodePage(ch), nullptr);
+    }
+}
+
+bool TEdit::KeyDown(Word& key, Qt::KeyboardModifiers modifiers)
+{
+    return CallHandler([&] { OnKeyDown(this, key, ShiftStateOf(modifiers)); });
+}
+
+// The key-press step of a typed character, then the field takes what the
+// handler leaves. `key` is the key event that typed it, none for a character
+// of an input method.
+void TEdit::TypeCharacter(unsigned char typed, QKeyEvent* key)
+{
+    char ch = static_cast<char>(typed);
     if (!CallHandler([&] { OnKeyPress(this, ch); }))
         return;
     const auto left = static_cast<unsigned char>(ch);
     if (left == 0)
         return;  // dropped: the field never sees it
-    if (left == *typed && IsControlCharacter(left))
-        QLineEdit::keyPressEvent(event);
+    if (key && left == typed && IsControlCharacter(left))
+        QLineEdit::keyPressEvent(key);
     else
         TakeCharacter(left);
 }

@@ -2,6 +2,7 @@
 // The window's controls, over Qt widgets, with the properties and events the
 // form handlers use.
 
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,13 +40,23 @@ public:
     // key's meaning in the field: Backspace and Shift+Backspace delete one
     // character, Ctrl+Backspace the word before the caret, Ctrl+C copies,
     // Ctrl+V pastes, and so on.
+    // Text that an input method commits (dead keys, the Compose key, ibus) is
+    // typed too: each character comes with a key-down of vk::ProcessKey and
+    // then goes through this event. The field never shows a pre-edit text.
     TKeyPressEvent OnKeyPress;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    // Dropped text would get in past the key handlers.
+    void dragEnterEvent(QDragEnterEvent* event) override { event->ignore(); }
+    void dragMoveEvent(QDragMoveEvent* event) override { event->ignore(); }
+    void dropEvent(QDropEvent* event) override { event->ignore(); }
 
 private:
+    bool KeyDown(Word& key, Qt::KeyboardModifiers modifiers);  // false: the handler failed
+    void TypeCharacter(unsigned char typed, QKeyEvent* key);
     void TakeCharacter(unsigned char ch);
 
     TColor color_ = clWindow;

@@ -28,6 +28,7 @@ constexpr Word Right = 39;
 constexpr Word Down = 40;
 constexpr Word Insert = 45;
 constexpr Word Delete = 46;
+constexpr Word ProcessKey = 229;  // a key whose character an input method made
 }  // namespace vk
 
 Word VirtualKeyCode(int qtKey, Qt::KeyboardModifiers modifiers);

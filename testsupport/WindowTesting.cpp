@@ -1,6 +1,7 @@
 #include "WindowTesting.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -94,4 +95,11 @@ void TypeKeys(QWidget* target, const QString& keys)
 {
     for (QChar ch : keys)
         QTest::keyClick(target, ch.toLatin1());
+}
+
+void CommitText(QWidget* target, const QString& commit, const QString& preedit)
+{
+    QInputMethodEvent event(preedit, {});
+    event.setCommitString(commit);
+    QApplication::sendEvent(target, &event);
 }

@@ -53,3 +53,7 @@ void CloseForm(Form*& form)
 
 // Types each character as its key, the way a keyboard does.
 void TypeKeys(QWidget* target, const QString& keys);
+
+// Sends what an input method sends when it commits text (the character of a
+// dead key, say), with the pre-edit text it goes on composing, if any.
+void CommitText(QWidget* target, const QString& commit, const QString& preedit = QString());

@@ -266,6 +266,41 @@ private slots:
         QVERIFY(Form1->isVisible());
     }
 
+    // The character of a dead key, the Compose key or an input method is a
+    // typed character: it meets the key filter, with the side effects.
+    void inputMethodCharactersInTheFrequencyField_data()
+    {
+        QTest::addColumn<bool>("backspaceFirst");
+        QTest::addColumn<QString>("commit");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("é is dropped") << false << "é" << "1,,5";
+        QTest::newRow("of à5 only the 5 gets in") << false << "à5" << "1,,55";
+        QTest::newRow("é after Backspace is dropped") << true << "é" << "1,,";
+    }
+
+    void inputMethodCharactersInTheFrequencyField()
+    {
+        QFETCH(bool, backspaceFirst);
+        QFETCH(QString, commit);
+        QFETCH(QString, text);
+
+        Go();
+        PasteOver(Form1->Edit1, "1,,5");
+        Go();
+        QVERIFY(Form1->Label20->Visible());
+        QCOMPARE(Values(), kDefaultValues);
+        QCOMPARE(Focused(), Form1->Edit1);
+
+        Press(Qt::Key_End);
+        if (backspaceFirst)
+            Press(Qt::Key_Backspace);
+        CommitText(Form1->Edit1, commit);
+        QCOMPARE(Form1->Edit1->Text(), text);
+        QVERIFY(!BackspacePressed);
+        QCOMPARE(Values(), kNoValues);
+        QVERIFY(!Form1->Label20->Visible());
+    }
+
     void pasteIsNotFiltered_data()
     {
         QTest::addColumn<bool>("contextMenu");

@@ -1,10 +1,12 @@
 // The controls as the form handlers rely on them: change, key-down and
-// key-press events of a field, the default button, focus and selection,
-// radio groups, clicks on labels, and errors that escape a handler.
+// key-press events of a field, also for text an input method commits, drops
+// that a field refuses, the default button, focus and selection, radio
+// groups, clicks on labels, and errors that escape a handler.
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMimeData>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -146,6 +148,18 @@ void PutCaret(TEdit* edit, int position)
     edit->setCursorPosition(position);
 }
 
+// Whether the field shows its text and nothing more (no pre-edit text): it
+// looks like a new field given that text. Takes the focus off the field, so
+// that neither draws a caret.
+bool ShowsJustItsText(TEdit* edit)
+{
+    edit->window()->setFocus();
+    TEdit plain(edit->parentWidget());
+    plain.setGeometry(edit->geometry());
+    plain.setText(edit->Text());
+    return plain.grab().toImage() == edit->grab().toImage();
+}
+
 QString FocusName() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "(none)"; }
 
 // A click where the user would click: at that spot of the window, so the
@@ -277,6 +291,23 @@ private slots:
         QCOMPARE(form->log, QStringList{"change 123a.b"});
     }
 
+    void aDropLeavesTheFieldAsItWas()
+    {
+        QMimeData dragged;
+        dragged.setText("4.5x");
+        const QPoint at = form->Edit1->rect().center();
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(at, actions, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QDragMoveEvent move(at, actions, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QDropEvent drop(at, actions, &dragged, Qt::LeftButton, Qt::NoModifier);
+        for (QEvent* event : std::initializer_list<QEvent*>{&enter, &move, &drop}) {
+            QApplication::sendEvent(form->Edit1, event);
+            QVERIFY(!event->isAccepted());
+        }
+        QCOMPARE(form->Edit1->Text(), QString("123"));
+        QCOMPARE(form->log, QStringList());
+    }
+
     // ------------------------------------------------------------ key-down and key-press
 
     void keyDownComesFirstWithItsWindowsCode_data()
@@ -395,6 +426,52 @@ private slots:
         QCOMPARE(form->Edit1->Text(), QString("123"));
         typeKey(Qt::Key_5);
         QCOMPARE(form->Edit1->Text(), QString("5123"));
+    }
+
+    // Each character that an input method commits is typed as a key: key-down
+    // with the code of a key an input method took, then key-press with the
+    // character in the code page. No pre-edit text is ever shown.
+    void inputMethodTextIsTypedCharacterByCharacter_data()
+    {
+        QTest::addColumn<QString>("commit");
+        QTest::addColumn<QString>("preedit");
+        QTest::addColumn<int>("leave");  // -1: each character as typed
+        QTest::addColumn<QStringList>("log");
+        QTest::addColumn<QString>("text");
+        // Caret after "123", nothing selected.
+        QTest::newRow("digit") << "5" << "" << -1 << QStringList{"down 229", "press 53", "change 1235"} << "1235";
+        QTest::newRow("letter outside the code page")
+            << "é" << "" << -1 << QStringList{"down 229", "press 63", "change 123?"} << "123?";
+        QTest::newRow("cyrillic letter")
+            << "д" << "" << -1 << QStringList{"down 229", "press 228", "change 123д"} << "123д";
+        QTest::newRow("one character beyond the basic plane")
+            << "😀" << "" << -1 << QStringList{"down 229", "press 63", "change 123?"} << "123?";
+        QTest::newRow("two characters") << "à5" << "" << -1
+                                        << QStringList{"down 229", "press 63", "change 123?", "down 229", "press 53",
+                                                       "change 123?5"}
+                                        << "123?5";
+        QTest::newRow("dropped") << "é5" << "" << 0 << QStringList{"down 229", "press 63", "down 229", "press 53"}
+                                 << "123";
+        QTest::newRow("replaced") << "à" << "" << int(',') << QStringList{"down 229", "press 63", "change 123,"}
+                                  << "123,";
+        QTest::newRow("commit with a pre-edit")
+            << "5" << "xy" << -1 << QStringList{"down 229", "press 53", "change 1235"} << "1235";
+        QTest::newRow("pre-edit alone") << "" << "xyz" << -1 << QStringList() << "123";
+    }
+    void inputMethodTextIsTypedCharacterByCharacter()
+    {
+        QFETCH(QString, commit);
+        QFETCH(QString, preedit);
+        QFETCH(int, leave);
+        QFETCH(QStringList, log);
+        QFETCH(QString, text);
+        if (leave >= 0)
+            form->keyPress = [leave](char& k) { k = static_cast<char>(leave); };
+        PutCaret(form->Edit1, 3);
+        CommitText(form->Edit1, commit, preedit);
+        QCOMPARE(form->log, log);
+        QCOMPARE(form->Edit1->Text(), text);
+        QVERIFY(ShowsJustItsText(form->Edit1));
     }
 
     // ------------------------------------------------------------ keys the window takes

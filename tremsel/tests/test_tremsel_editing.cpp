@@ -217,6 +217,39 @@ private slots:
         QVERIFY(!BackspacePressed);
     }
 
+    // The character of a dead key, the Compose key or an input method is a
+    // typed character: in the marked R field it hides the out-of-range banner
+    // and gives the field its colour back, then meets the key filter.
+    void inputMethodCharactersInAMarkedResistorField_data()
+    {
+        QTest::addColumn<bool>("backspaceFirst");
+        QTest::addColumn<QString>("commit");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ü is dropped") << false << "ü" << "1000";
+        QTest::newRow("of ½5 only the 5 gets in") << false << "½5" << "10005";
+        QTest::newRow("ü after Backspace is dropped") << true << "ü" << "100";
+    }
+    void inputMethodCharactersInAMarkedResistorField()
+    {
+        QFETCH(bool, backspaceFirst);
+        QFETCH(QString, commit);
+        QFETCH(QString, text);
+        Retype(Form1->Edit3, QStringLiteral("5000"));
+        ClickGo();
+        QVERIFY(Form1->Label19->Visible());
+        QVERIFY(Form1->Edit3->Color() == clYellow);
+
+        QTest::keyClick(Form1->Edit3, Qt::Key_End);
+        if (backspaceFirst)
+            QTest::keyClick(Form1->Edit3, Qt::Key_Backspace);
+        CommitText(Form1->Edit3, commit);
+
+        QCOMPARE(Form1->Edit3->Text(), text);
+        QVERIFY(!BackspacePressed);
+        QVERIFY(!Form1->Label19->Visible());
+        QVERIFY(Form1->Edit3->Color() == clWindow);
+    }
+
     // Control characters are dropped with the side effects of any character,
     // so the field's own copy, cut, paste and undo keys do nothing.
     void controlCharactersAreDropped_data()
