@@ -44,8 +44,8 @@ for p in "${programs[@]}"; do
     $1 == "RESULT" && $2 == r { bare = $3 }
     $1 == "RESULT" && $2 == r "_text" { text = $3 }
     END {
-      printf "%s: %.1f ms; bare window %.1f ms, ratio %.2f (aim: at most 1.20); ", name, prog, bare, prog / bare
-      printf "window with one label %.1f ms, ratio %.2f\n", text, prog / text
+      printf "%s: %.1f ms; bare window %.1f ms, ratio %.2f; ", name, prog, bare, prog / bare
+      printf "window with one label %.1f ms, ratio %.2f (aim: at most 1.25)\n", text, prog / text
     }
   ' <<<"$out"
 done
