@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QImage>
 #include <QWidget>
+
+namespace {
 
 bool MatchesGoldenImage(const QImage& actualImage, const QString& directory, const QString& name, QString* why)
 {
@@ -57,6 +60,8 @@ bool MatchesGoldenImage(const QImage& actualImage, const QString& directory, con
                .arg(QDir::currentPath());
     return false;
 }
+
+}  // namespace
 
 bool LooksAsRecorded(QWidget* window, const QString& directory, const QString& name, QString* why)
 {
