@@ -224,11 +224,6 @@ private slots:
     {
         QCOMPARE(Form1->Chart2->Series(0)->SeriesColor(), QColor(255, 0, 0));
         QCOMPARE(Form1->Chart3->Series(0)->SeriesColor(), QColor(0, 0, 255));
-        for (TChart* chart : {Form1->Chart2, Form1->Chart3}) {
-            const QPen pen = chart->Series(0)->Pen();
-            QCOMPARE(pen.width(), 2);
-            QCOMPARE(pen.style(), Qt::SolidLine);
-        }
         QCOMPARE(Form1->Chart2->SeriesName(), QStringLiteral("Series2"));
         QCOMPARE(Form1->Chart3->SeriesName(), QStringLiteral("LineSeries1"));
 

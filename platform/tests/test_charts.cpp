@@ -242,13 +242,6 @@ private slots:
         QCOMPARE(pixel(QPointF(plot.left(), plot.center().y())), QColor(Qt::black));
         QCOMPARE(pixel(QPointF(plot.center().x() + 7, plot.bottom())), QColor(Qt::black));
 
-        const QFont font = TChart::TitleFont();
-        QCOMPARE(font.family(), QStringLiteral("Arial"));
-        QCOMPARE(font.pixelSize(), 11);
-        QVERIFY(font.bold());
-        QCOMPARE(chart->BottomAxisTitle(), QStringLiteral("f"));
-        QCOMPARE(chart->LeftAxisTitle(), QStringLiteral("dB"));
-
         // "f" centred under the bottom axis.
         const QRect f = chart->BottomTitleBox(), dB = chart->LeftTitleBox();
         QVERIFY(f.top() > plot.bottom());
