@@ -1,12 +1,16 @@
 #include "Controls.h"
 
+#include <QAction>
 #include <QButtonGroup>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <limits>
 
 #include "Forms.h"
 
@@ -41,6 +45,8 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
     // context still commits the characters of dead keys and the Compose key,
     // which inputMethodEvent types.
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    // Pasted text is taken whole, not cut at Qt's default of 32767 characters.
+    setMaxLength(std::numeric_limits<int>::max());
     // Qt also reports edits that leave the text as it was (a character typed
     // over the same selected one); those are no change.
     connect(this, &QLineEdit::textChanged, this, [this](const QString& now) {
@@ -87,6 +93,21 @@ void TEdit::focusInEvent(QFocusEvent* event)
     default:
         selectAll();
     }
+}
+
+void TEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The keys the menu would name may never reach the field (the handlers
+    // can drop them), so it names none, as a Windows edit box's menu does.
+    QMenu* menu = createStandardContextMenu();
+    for (QAction* action : menu->actions()) {
+        const QString text = action->text();
+        const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+        if (tab >= 0)
+            action->setText(text.left(tab));
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event)

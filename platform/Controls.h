@@ -2,7 +2,7 @@
 // The window's controls, over Qt widgets, with the properties and events the
 // form handlers use.
 
-#include <QDropEvent>
+#include <QDragEnterEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,10 +49,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
-    // Dropped text would get in past the key handlers.
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    // Dropped text would get in past the key handlers. A refused drag
+    // brings the field neither its moves nor its drop.
     void dragEnterEvent(QDragEnterEvent* event) override { event->ignore(); }
-    void dragMoveEvent(QDragMoveEvent* event) override { event->ignore(); }
-    void dropEvent(QDropEvent* event) override { event->ignore(); }
 
 private:
     bool KeyDown(Word& key, Qt::KeyboardModifiers modifiers);  // false: the handler failed

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <exception>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -47,27 +48,23 @@ bool CallHandler(const std::function<void()>& handler)
         return true;
     }
     ++handlerDepth;
-    QString message;
-    bool failed = false;
+    std::optional<Exception> failure;
     try {
         handler();
         RethrowHandlerError();  // a nested error that no platform call rethrew
     } catch (const Exception& error) {
-        failed = true;
-        message = error.Message();
+        failure = error;
     } catch (const std::exception& error) {
-        failed = true;
-        message = QString::fromUtf8(error.what());
+        failure.emplace(QString::fromUtf8(error.what()));
     } catch (...) {
-        failed = true;
-        message = QStringLiteral("Unknown error");
+        failure.emplace(QStringLiteral("Unknown error"));
     }
     nestedError = nullptr;
     --handlerDepth;
     RunDeferred();
-    if (failed && Application)
-        Application->ShowException(Exception(message));
-    return !failed;
+    if (failure && Application)
+        Application->ShowException(*failure);
+    return !failure;
 }
 
 void RethrowHandlerError()

@@ -3,14 +3,20 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QMetaMethod>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
 #include <QStyleFactory>
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
+
+#include "ErrorBox.h"
 
 // ---------------------------------------------------------------- TForm
 
@@ -196,19 +202,45 @@ QString TApplication::Title() const
     return name.left(1).toUpper() + name.mid(1).toLower();
 }
 
-QString TApplication::ErrorBoxText(const QString& message)
+namespace {
+
+// What the box has for its text on the screen. Qt's message box keeps a text
+// of up to half the screen's width (at most 500 pixels, icon and margins
+// included) on lines of its own and wraps a wider one at spaces; the text
+// gets at most half the screen's height.
+TextRoom RoomForText(QMessageBox& box)
 {
-    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
-        return message + QLatin1Char('.');
-    return message;
+    const QWidget* parent = box.parentWidget();
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    TextRoom room;
+    QSize around(120, 120);
+    box.ensurePolished();
+    if (label) {
+        // What the box adds around its text, measured with a line wide
+        // enough to set the box's width.
+        label->setText(QString(80, QLatin1Char('x')));
+        box.layout()->activate();
+        around = box.layout()->minimumSize() - label->minimumSizeHint();
+        room.font = label->font();
+    } else {
+        room.font = box.font();
+    }
+    room.width = std::max(1, std::min(available.width() / 2, 500) - around.width());
+    room.lines = std::max(1, (available.height() / 2 - around.height()) / QFontMetrics(room.font).lineSpacing());
+    return room;
 }
+
+}  // namespace
 
 void TApplication::ShowException(const Exception& error)
 {
-    QMessageBox box(QMessageBox::Critical, Title(), ErrorBoxText(error.Message()), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Critical, Title(), QString(), QMessageBox::Ok,
                     QApplication::activeWindow() ? QApplication::activeWindow() : mainForm_);
     // The message quotes what the user pasted; it is shown as typed, never
     // read as markup.
     box.setTextFormat(Qt::PlainText);
+    box.setText(ErrorBoxText(error, RoomForText(box)));
     box.exec();
 }

@@ -83,11 +83,9 @@ public:
 
     // The program file's name with its first letter upper case, the rest lower.
     QString Title() const;
-    // The error box for an error that escaped a handler.
+    // The error box for an error that escaped a handler, its text fitted to
+    // the screen (ErrorBox.h).
     void ShowException(const Exception& error);
-    // The box text: the message with a closing full stop when it ends in a
-    // character that sorts after the full stop.
-    static QString ErrorBoxText(const QString& message);
 
     TForm* MainForm() const { return mainForm_; }
 

@@ -10,6 +10,13 @@
 Exception::Exception(const QString& message)
     : message_(message), utf8_(message.toUtf8()) {}
 
+Exception::Exception(const QString& before, const QString& quoted, const QString& after)
+    : Exception(before + quoted + after)
+{
+    quoteStart_ = before.size();
+    quoteLength_ = quoted.size();
+}
+
 const QString& Exception::Message() const noexcept { return message_; }
 
 const char* Exception::what() const noexcept { return utf8_.constData(); }
@@ -23,8 +30,7 @@ namespace {
 
 [[noreturn]] void throwNotANumber(const QString& text)
 {
-    throw EConvertError(QLatin1Char('\'') + text
-                        + QLatin1String("' is not a valid floating point value"));
+    throw EConvertError(QStringLiteral("'"), text, QStringLiteral("' is not a valid floating point value"));
 }
 
 // The process locale may use ',' as its decimal point; the numeric work must not see it.

@@ -11,11 +11,19 @@ using Extended = long double;
 class Exception : public std::exception {
 public:
     explicit Exception(const QString& message);
+    // A message that quotes text from outside the program (a pasted field)
+    // between `before` and `after`; the error box lays that text out apart.
+    Exception(const QString& before, const QString& quoted, const QString& after);
     const QString& Message() const noexcept;
     const char* what() const noexcept override;   // UTF-8 of Message()
+    // Where the quoted text stands in Message(): -1 when it quotes none.
+    qsizetype QuoteStart() const noexcept { return quoteStart_; }
+    qsizetype QuoteLength() const noexcept { return quoteLength_; }
 private:
     QString message_;
     QByteArray utf8_;
+    qsizetype quoteStart_ = -1;
+    qsizetype quoteLength_ = 0;
 };
 class EConvertError : public Exception { public: using Exception::Exception; };
 class EOverflow : public Exception { public: using Exception::Exception; };

@@ -4,6 +4,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -63,10 +64,15 @@ ShownMessageBox ExpectMessageBox(const std::function<void()>& action)
         seen.icon = box->icon();
         seen.buttons = box->standardButtons();
         seen.drawnAsPlainText = DrawnAsPlainText(box);
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+        seen.frame = box->frameGeometry();
+        if (QScreen* screen = box->screen())
+            seen.screen = screen->availableGeometry();
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+            seen.okButton = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
             ok->click();
-        else
+        } else {
             box->reject();
+        }
     });
     poll.start();
     action();

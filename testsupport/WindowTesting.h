@@ -2,6 +2,7 @@
 // Helpers for tests that drive a real window as its user does.
 
 #include <QMessageBox>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -18,6 +19,11 @@ struct ShownMessageBox {
     // Whether the box draws its text exactly as a plain-text label with the
     // same text, font and size does: markup in it is not interpreted.
     bool drawnAsPlainText = false;
+    // In global pixels: the box with its frame, its OK button, and the part
+    // of its screen that windows may take.
+    QRect frame;
+    QRect okButton;
+    QRect screen;
 };
 
 class QTemporaryDir;

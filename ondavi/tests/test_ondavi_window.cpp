@@ -376,6 +376,29 @@ private slots:
         QCOMPARE(Form1->Label9->Caption(), QStringLiteral("uF"));
     }
 
+    // A long paste is taken whole, so Go reports it instead of computing
+    // from what a cut would have left, in a box that stays on the screen.
+    void aLongPasteShowsTheErrorBoxOnTheScreen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("40,000 zeros and a letter") << QString(40000, QLatin1Char('0')) + "x";
+        QTest::newRow("10,000 lines") << QString("12\n").repeated(10000);
+    }
+    void aLongPasteShowsTheErrorBoxOnTheScreen()
+    {
+        QFETCH(QString, text);
+        PasteOver(Form1->Edit3, text);
+        QCOMPARE(Form1->Edit3->Text(), text);
+
+        const ShownMessageBox box = ExpectMessageBox([] { Press(Qt::Key_Return); });
+        QVERIFY(box.shown);
+        QVERIFY(box.text.startsWith(QStringLiteral("'12")) || box.text.startsWith(QStringLiteral("'000")));
+        QVERIFY(QString(box.text).remove(QLatin1Char('\n')).endsWith("' is not a valid floating point value."));
+        QVERIFY(box.screen.contains(box.frame));
+        QVERIFY(box.screen.contains(box.okButton));
+        QCOMPARE(Values(), kNoValues);
+    }
+
     void keyFromControl_data()
     {
         QTest::addColumn<QString>("control");

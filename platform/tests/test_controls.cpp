@@ -291,21 +291,62 @@ private slots:
         QCOMPARE(form->log, QStringList{"change 123a.b"});
     }
 
+    // As the windowing system delivers a drag to the window: a dragging
+    // program may drop even where the drag was refused.
     void aDropLeavesTheFieldAsItWas()
     {
         QMimeData dragged;
         dragged.setText("4.5x");
-        const QPoint at = form->Edit1->rect().center();
+        const QPoint at = form->Edit1->mapTo(form.get(), form->Edit1->rect().center());
         const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
         QDragEnterEvent enter(at, actions, &dragged, Qt::LeftButton, Qt::NoModifier);
         QDragMoveEvent move(at, actions, &dragged, Qt::LeftButton, Qt::NoModifier);
         QDropEvent drop(at, actions, &dragged, Qt::LeftButton, Qt::NoModifier);
         for (QEvent* event : std::initializer_list<QEvent*>{&enter, &move, &drop}) {
-            QApplication::sendEvent(form->Edit1, event);
+            QApplication::sendEvent(form->windowHandle(), event);
             QVERIFY(!event->isAccepted());
         }
         QCOMPARE(form->Edit1->Text(), QString("123"));
         QCOMPARE(form->log, QStringList());
+    }
+
+    // The menu of a right click offers the usual entries but names no key.
+    void theContextMenuNamesNoKeysAndItsPastePastesUnfiltered()
+    {
+        form->keyPress = Drop;
+        QGuiApplication::clipboard()->setText("a.b");
+        PutCaret(form->Edit1, 3);
+        const QPoint at = form->Edit1->mapTo(form.get(), QPoint(5, 5));
+        QTest::mouseClick(form->windowHandle(), Qt::RightButton, Qt::NoModifier, at);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QStringList entries;
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            entries << action->text();
+            QVERIFY(action->shortcut().isEmpty());
+            if (action->text() == "&Paste")
+                paste = action;
+        }
+        QCOMPARE(entries, (QStringList{"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"}));
+        QVERIFY(paste);
+        paste->trigger();
+        menu->close();
+        QCOMPARE(form->Edit1->Text(), QString("123a.b"));
+        QCOMPARE(form->log, QStringList{"change 123a.b"});
+    }
+
+    // Past Qt's default limit of 32767 characters nothing is lost.
+    void aPastedTextIsTakenWhole()
+    {
+        const QString pasted = QString(40000, QLatin1Char('0')) + QLatin1Char('x');
+        QGuiApplication::clipboard()->setText(pasted);
+        form->Edit1->selectAll();
+        typeKey(Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(form->Edit1->Text(), pasted);
+        QCOMPARE(form->log.filter("change").size(), 1);
     }
 
     // ------------------------------------------------------------ key-down and key-press

@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <memory>
 
+#include "ErrorBox.h"
 #include "Forms.h"
 #include "Unit1.h"
 #include "WindowTesting.h"
@@ -288,7 +289,7 @@ private slots:
     {
         QFETCH(QString, message);
         QFETCH(QString, text);
-        QCOMPARE(TApplication::ErrorBoxText(message), text);
+        QCOMPARE(WithClosingFullStop(message), text);
     }
 
     void theTitleIsTheProgramNameWithOneCapital_data()
