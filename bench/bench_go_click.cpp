@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "Forms.h"
+#include "QtBenchmark.h"
 #include "Unit1.h"
 
 namespace {
@@ -98,12 +99,7 @@ BENCHMARK(BM_GoClick_WithRepaint)->UseManualTime()->Unit(benchmark::kMicrosecond
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt sees only the program name; the command line is the benchmark's.
-    static int qtArgc = 1;
-    static char* qtArgv[] = {argv[0], nullptr};
-    QApplication app(qtArgc, qtArgv);
+    BenchmarkApplication app(argv[0]);
     QCoreApplication::setApplicationName(QStringLiteral(PROGRAM_NAME));
     // A blinking cursor would add a repaint now and then to any click.
     QApplication::setCursorFlashTime(0);
@@ -121,13 +117,8 @@ int main(int argc, char** argv)
     }
     Settle();
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-
+    const int result = RunBenchmarks(argc, argv);
     delete Form1;
     Form1 = nullptr;
-    return 0;
+    return result;
 }

@@ -5,7 +5,9 @@
 #include <QTextLine>
 #include <QVarLengthArray>
 #include <QtMath>
+#include <QWidget>
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "Events.h"
@@ -18,8 +20,11 @@ namespace {
 constexpr int OuterGap = 6;
 constexpr int TickLength = 4;
 constexpr int TitleGap = 2;
-// A linear axis is divided at round values no closer than this.
+// An axis is divided at round values or decades no closer than this.
 constexpr double MinimumDivisionPixels = 24.0;
+// Below this span a scaled axis has more pixels per unit than a double
+// holds, whatever the panel's size.
+constexpr double SmallestSpan = 2.0 * QWIDGETSIZE_MAX / DBL_MAX;
 
 const QColor DarkGrey(128, 128, 128);
 
@@ -33,29 +38,101 @@ double RoundStep(double atLeast)
     return 10.0 * decade;
 }
 
-// Where an axis is divided: at every power of ten on a logarithmic axis, at
-// multiples of a round step on a linear one.
+// Where an axis is divided: at every power of ten on a logarithmic axis (at
+// every n-th where decades are crowded), at multiples of a round step on a
+// linear one. Rounding can make neighbours equal where the range is a few
+// units in the last place wide; each value stands once.
 std::vector<double> Divisions(double low, double high, bool logarithmic, double pixels)
 {
     std::vector<double> values;
-    if (!(high > low) || pixels <= 0)
+    if (!(high > low) || !(pixels > 0))
+        return values;
+    if (logarithmic && !(low > 0))
+        return values;
+    const double from = logarithmic ? std::log10(low) : low, to = logarithmic ? std::log10(high) : high;
+    const double atLeast = (to - from) * MinimumDivisionPixels / pixels;
+    const double step = logarithmic ? std::max(1.0, std::ceil(atLeast)) : RoundStep(atLeast);
+    if (!(std::isfinite(step) && step > 0))
         return values;
     // Forgives the rounding of a bound that lies on a division.
     constexpr double slack = 1e-9;
-    if (logarithmic) {
-        if (low <= 0)
-            return values;
-        const double first = std::ceil(std::log10(low) - slack), last = std::floor(std::log10(high) + slack);
-        for (double k = first; k <= last; ++k)
-            values.push_back(std::pow(10.0, k));
-    } else {
-        const double step = RoundStep((high - low) * MinimumDivisionPixels / pixels);
-        const double first = std::ceil(low / step - slack), last = std::floor(high / step + slack);
-        for (double k = first; k <= last; ++k)
-            values.push_back(k * step);
+    const double first = std::ceil(from / step - slack), last = std::floor(to / step + slack);
+    // The step keeps divisions this far apart, ends included; a count beyond
+    // that (or none at all) means the step is lost in the bounds' precision.
+    const double count = last - first + 1;
+    if (!(count >= 1 && count <= std::floor(pixels / MinimumDivisionPixels) + 2))
+        return values;
+    for (int i = 0; i < static_cast<int>(count); ++i) {
+        const double k = (first + i) * step, value = logarithmic ? std::pow(10.0, k) : k;
+        if (values.empty() || value != values.back())
+            values.push_back(value);
     }
     return values;
 }
+
+// Pixels from the low end of an axis to a value on it. A span too wide for
+// a double is measured in half values.
+class AxisScale {
+public:
+    AxisScale(const TChartAxis& axis, double pixels)
+        : logarithmic_(axis.Logarithmic),
+          factor_(std::isfinite(Scaled(axis.Maximum) - Scaled(axis.Minimum)) ? 1.0 : 0.5),
+          from_(Scaled(axis.Minimum) * factor_),
+          perUnit_(pixels / (Scaled(axis.Maximum) * factor_ - from_))
+    {
+    }
+    double operator()(double value) const { return (Scaled(value) * factor_ - from_) * perUnit_; }
+
+private:
+    double Scaled(double value) const { return logarithmic_ ? std::log10(value) : value; }
+
+    bool logarithmic_;
+    double factor_, from_, perUnit_;
+};
+
+// Widens a range too narrow to scale: a linear one by one unit each way, or,
+// where a unit is lost in the values' precision, by 2^-20 of them; a
+// logarithmic one by a factor of two each way. A side that would leave the
+// doubles stays, and the other side moves twice as far or alone.
+void Widen(double& low, double& high, bool logarithmic)
+{
+    if (logarithmic) {
+        if (std::log10(high) - std::log10(low) >= SmallestSpan)
+            return;
+        if (low / 2 > 0)
+            low /= 2;
+        if (std::isfinite(high * 2))
+            high *= 2;
+        return;
+    }
+    if (high - low >= SmallestSpan)
+        return;
+    double by = 1;
+    if (!(low - by < low && high + by > high))
+        by = std::max(std::abs(low), std::abs(high)) * 0x1p-20;
+    if (!std::isfinite(high + by)) {
+        low -= 2 * by;
+    } else if (!std::isfinite(low - by)) {
+        high += 2 * by;
+    } else {
+        low -= by;
+        high += by;
+    }
+}
+
+// A division whose pixel falls off the plot area, from first to last, is
+// left out.
+void AddDivision(std::vector<int>& pixels, double at, int first, int last)
+{
+    if (!(at > first - 1 && at < last + 1))
+        return;
+    const int pixel = qRound(at);
+    if (pixel >= first && pixel <= last)
+        pixels.push_back(pixel);
+}
+
+// The order of the points: by x, a NaN after every number.
+bool XBefore(double a, double b) { return a < b || (std::isnan(b) && !std::isnan(a)); }
 
 }  // namespace
 
@@ -70,10 +147,9 @@ void TLineSeries::Clear()
 int TLineSeries::AddXY(double x, double y, const QString& /*label*/, TColor /*color*/)
 {
     int index = Count();
-    if (!points_.isEmpty() && x < points_.constLast().x())
-        index = static_cast<int>(std::upper_bound(points_.cbegin(), points_.cend(), x,
-                                                  [](double value, const QPointF& p) { return value < p.x(); }) -
-                                 points_.cbegin());
+    const auto before = [](double value, const QPointF& p) { return XBefore(value, p.x()); };
+    if (!points_.isEmpty() && XBefore(x, points_.constLast().x()))
+        index = static_cast<int>(std::upper_bound(points_.cbegin(), points_.cend(), x, before) - points_.cbegin());
     points_.insert(index, QPointF(x, y));
     chart_->ScheduleRefresh();
     return index;
@@ -148,10 +224,8 @@ void TChart::setBottomAxisLogarithmic(bool logarithmic)
     if (logarithmic == bottom_.Logarithmic)
         return;
     bottom_.Logarithmic = logarithmic;
-    if (logarithmic && bottom_.Minimum <= 0) {
-        bottom_.Minimum = 1;
-        bottom_.Maximum = 10;
-    }
+    // The points that can be drawn differ from one scale to the other.
+    FitAxes();
     LayOut();
 }
 
@@ -161,23 +235,26 @@ void TChart::resizeEvent(QResizeEvent* event)
     LayOut();
 }
 
-double TChart::Scaled(double x) const { return bottom_.Logarithmic ? std::log10(x) : x; }
-
-QPolygonF TChart::MapInside(const QList<QPointF>& points) const
+bool TChart::Drawable(const QPointF& point) const
 {
-    const double left = plot_.left(), right = plot_.right(), top = plot_.top(), bottom = plot_.bottom();
-    const double fromX = Scaled(bottom_.Minimum), perX = (right - left) / (Scaled(bottom_.Maximum) - fromX);
-    const double perY = (bottom - top) / (left_.Maximum - left_.Minimum);
+    return std::isfinite(point.x()) && std::isfinite(point.y()) && (!bottom_.Logarithmic || point.x() > 0);
+}
+
+QPolygonF TChart::MapInside(const QList<QPointF>& points, bool drawableOnly) const
+{
+    const double left = plot_.left(), bottom = plot_.bottom();
+    const AxisScale alongX(bottom_, plot_.right() - left), alongY(left_, bottom - plot_.top());
     QPolygonF mapped;
     mapped.reserve(points.size());
     for (const QPointF& p : points)
-        mapped.append(QPointF(left + (Scaled(p.x()) - fromX) * perX, bottom - (p.y() - left_.Minimum) * perY));
+        if (!drawableOnly || Drawable(p))
+            mapped.append(QPointF(left + alongX(p.x()), bottom - alongY(p.y())));
     return mapped;
 }
 
 QPolygonF TChart::MapToPlot(const QList<QPointF>& points) const
 {
-    return MapInside(points).translated(contentsRect().topLeft());
+    return MapInside(points, false).translated(contentsRect().topLeft());
 }
 
 QPointF TChart::MapToPlot(const QPointF& point) const { return MapToPlot(QList<QPointF>{point}).constFirst(); }
@@ -211,10 +288,11 @@ void TChart::LayOut()
 
     xDivisions_.clear();
     yDivisions_.clear();
+    const AxisScale alongX(bottom_, right - left), alongY(left_, bottom - top);
     for (double x : Divisions(bottom_.Minimum, bottom_.Maximum, bottom_.Logarithmic, right - left))
-        xDivisions_.push_back(qRound(MapInside({QPointF(x, left_.Minimum)}).constFirst().x()));
+        AddDivision(xDivisions_, left + alongX(x), left, right);
     for (double y : Divisions(left_.Minimum, left_.Maximum, false, bottom - top))
-        yDivisions_.push_back(qRound(MapInside({QPointF(bottom_.Minimum, y)}).constFirst().y()));
+        AddDivision(yDivisions_, bottom - alongY(y), top, bottom);
 
     bottomTitle_.at = QPointF(qRound((left + right - bottomTitle_.size.width()) / 2), bottom + TickLength + TitleGap);
     leftTitle_.at = QPointF(left - TickLength - TitleGap - qCeil(leftTitle_.size.height()),
@@ -229,6 +307,9 @@ void TChart::paintEvent(QPaintEvent* event)
     // New points repaint the inside only; the bevels cost as much as the rest.
     if (!inside.contains(event->rect()))
         drawFrame(&painter);
+    // A panel smaller than its border has no inside to paint.
+    if (inside.isEmpty())
+        return;
     painter.fillRect(inside, Qt::white);
 
     painter.setClipRect(inside);
@@ -274,9 +355,9 @@ void TChart::paintEvent(QPaintEvent* event)
     painter.setPen(QPen(DarkGrey, 0, Qt::SolidLine));
     painter.drawLines(lines.constData(), int(lines.size()));
 
-    if (series_.points_.isEmpty())
+    const QPolygonF polyline = MapInside(series_.points_, true);
+    if (polyline.isEmpty())
         return;
-    const QPolygonF polyline = MapInside(series_.points_);
     // A two-pixel pen is outlined with its joins at every paint; one-pixel
     // lines side by side and below give the same line at a sixth of the cost.
     painter.setPen(QPen(series_.color_, 0));
@@ -289,31 +370,46 @@ void TChart::paintEvent(QPaintEvent* event)
 
 void TChart::Refresh()
 {
-    const QList<QPointF>& points = series_.points_;
-    if (!points.isEmpty()) {
-        // The points are in ascending x.
-        double lowX = points.constFirst().x(), highX = points.constLast().x();
-        const auto [minY, maxY] = std::minmax_element(points.cbegin(), points.cend(),
-                                                      [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
-        double lowY = minY->y(), highY = maxY->y();
-        if (lowX == highX) {
-            lowX = bottom_.Logarithmic ? lowX / 2 : lowX - 1;
-            highX = bottom_.Logarithmic ? highX * 2 : highX + 1;
-        }
-        if (lowY == highY) {
-            lowY -= 1;
-            highY += 1;
-        }
-        if (lowX != bottom_.Minimum || highX != bottom_.Maximum || lowY != left_.Minimum || highY != left_.Maximum) {
-            bottom_.Minimum = lowX;
-            bottom_.Maximum = highX;
-            left_.Minimum = lowY;
-            left_.Maximum = highY;
-            LayOut();
-        }
-    }
+    if (FitAxes())
+        LayOut();
     update(contentsRect());
     emit Refreshed();
+}
+
+// The axes span the points that can be drawn; without any they keep their
+// ranges. True when a range changed.
+bool TChart::FitAxes()
+{
+    double lowX = bottom_.Minimum, highX = bottom_.Maximum, lowY = left_.Minimum, highY = left_.Maximum;
+    bool any = false;
+    // The points are in ascending x; y keeps the first lowest and the last highest.
+    for (const QPointF& p : series_.points_) {
+        if (!Drawable(p))
+            continue;
+        if (!any) {
+            lowX = p.x();
+            lowY = highY = p.y();
+            any = true;
+        }
+        highX = p.x();
+        if (p.y() < lowY)
+            lowY = p.y();
+        if (p.y() >= highY)
+            highY = p.y();
+    }
+    if (!any && bottom_.Logarithmic && lowX <= 0) {
+        lowX = 1;
+        highX = 10;
+    }
+    Widen(lowX, highX, bottom_.Logarithmic);
+    Widen(lowY, highY, false);
+    if (lowX == bottom_.Minimum && highX == bottom_.Maximum && lowY == left_.Minimum && highY == left_.Maximum)
+        return false;
+    bottom_.Minimum = lowX;
+    bottom_.Maximum = highX;
+    left_.Minimum = lowY;
+    left_.Maximum = highY;
+    return true;
 }
 
 void TChart::ScheduleRefresh()

@@ -27,9 +27,10 @@ class TLineSeries {
 public:
     // Removes every point; the chart then shows no line.
     void Clear();
-    // Keeps the points in ascending x; a point that is not below the last one
-    // goes to the end. Returns the new point's index. Every point is drawn in
-    // the series' own colour and no value label is shown.
+    // Keeps the points in ascending x, a NaN x after every number; a point
+    // that is not below the last one goes to the end. Returns the new point's
+    // index. Every point is drawn in the series' own colour and no value
+    // label is shown.
     int AddXY(double x, double y, const QString& label = QString(), TColor color = SeriesOwnColor);
 
     int Count() const { return static_cast<int>(points_.size()); }
@@ -108,10 +109,13 @@ private:
 
     void ScheduleRefresh();
     void Refresh();
+    bool FitAxes();
     void LayOut();
-    double Scaled(double x) const;
+    // A point with a NaN or infinite coordinate, or with x <= 0 on a
+    // logarithmic bottom axis, is held but neither scales nor draws.
+    bool Drawable(const QPointF& point) const;
     // Where points are drawn, inside the border.
-    QPolygonF MapInside(const QList<QPointF>& points) const;
+    QPolygonF MapInside(const QList<QPointF>& points, bool drawableOnly) const;
 
     TLineSeries series_;
     TChartAxis bottom_{1, 10, false, QString()};

@@ -3,6 +3,10 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <limits>
 #include <memory>
 
 #include "Charts.h"
@@ -22,25 +26,41 @@ Points Held(const TLineSeries* series)
 }
 
 // The plotted chart as the ondavi window sets it up.
-std::unique_ptr<TChart> DesignedChart(int width, int height)
+std::unique_ptr<TChart> DesignedChart(int width, int height, bool logarithmic = true)
 {
     auto chart = std::make_unique<TChart>();
     chart->resize(width, height);
     chart->setSeriesName("LineSeries1");
     chart->setSeriesColor(QColor(0, 0, 255));
-    chart->setBottomAxisLogarithmic(true);
+    chart->setBottomAxisLogarithmic(logarithmic);
     chart->setBottomAxisTitle("f");
     chart->setLeftAxisTitle("dB");
     return chart;
 }
 
 // A high-pass-like curve over 33..966, like the defaults of "Go".
+Points Curve()
+{
+    Points points;
+    for (int i = 0; i < 100; ++i)
+        points.append(QPointF(33.3 * std::pow(30.0, i / 100.0), -19 * std::exp(-i / 15.0)));
+    return points;
+}
+
 void AddCurve(TLineSeries* series)
 {
-    for (int i = 0; i < 100; ++i) {
-        const double x = 33.3 * std::pow(30.0, i / 100.0);
-        series->AddXY(x, -19 * std::exp(-i / 15.0));
-    }
+    for (const QPointF& p : Curve())
+        series->AddXY(p.x(), p.y());
+}
+
+// Each point to its last bit, NaN and the sign of zero included, in a fixed order.
+QStringList Spelled(const Points& points)
+{
+    QStringList spelled;
+    for (const QPointF& p : points)
+        spelled.append(QString::asprintf("%a %a", p.x(), p.y()));
+    spelled.sort();
+    return spelled;
 }
 
 // Lowest x, highest x, lowest y, highest y.
@@ -52,12 +72,13 @@ QList<double> Ranges(const TChart& chart)
 
 bool IsGreyDot(const QColor& c) { return c.red() == c.green() && c.green() == c.blue() && c.red() < 200; }
 
-int PixelsOfColour(const QImage& image, QColor colour)
+// Pixels of the colour; with `outside`, only those outside that rectangle.
+int PixelsOfColour(const QImage& image, QColor colour, const QRect& outside = QRect())
 {
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            count += QColor(image.pixel(x, y)) == colour;
+            count += QColor(image.pixel(x, y)) == colour && !outside.contains(x, y);
     return count;
 }
 
@@ -271,6 +292,137 @@ private slots:
             }
         QVERIFY(inkInF > 0 && inkInDB > 0);
         QCOMPARE(strayInk, 0);
+    }
+
+    void anyPointsLeaveADrawableChart_data()
+    {
+        QTest::addColumn<bool>("logarithmic");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<Points>("points");
+        // Whether the line shows where the plot area has room for one.
+        QTest::addColumn<bool>("line");
+
+        constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+        constexpr double inf = std::numeric_limits<double>::infinity();
+        constexpr double max = DBL_MAX, tiny = std::numeric_limits<double>::denorm_min();
+        const double justBelowMax = std::nextafter(max, 0.0);
+        const auto among = [](QPointF bad) {
+            Points points = Curve();
+            points.insert(50, bad);
+            return points;
+        };
+        struct Set {
+            const char* name;
+            Points points;
+            bool linearLine, logarithmicLine;
+        };
+        const Set sets[] = {
+            {"the curve", Curve(), true, true},
+            {"y one unit in the last place apart at 1", {{1, 1}, {2, std::nextafter(1.0, 2.0)}}, true, true},
+            {"y one unit in the last place apart at 1e6", {{1, 1e6}, {2, std::nextafter(1e6, 2e6)}}, true, true},
+            {"x one unit in the last place apart at 1", {{1, 0}, {std::nextafter(1.0, 2.0), 1}}, true, true},
+            {"x one unit in the last place apart at 1e6", {{1e6, 0}, {std::nextafter(1e6, 2e6), 1}}, true, true},
+            {"y at 1e16 and 1e16 + 2", {{1, 1e16}, {2, 1e16 + 2}}, true, true},
+            {"x at 1e16 and 1e16 + 2", {{1e16, 0}, {1e16 + 2, 1}}, true, true},
+            {"equal points at the largest double", {{max, max}, {max, max}}, false, false},
+            {"neighbours at the largest double", {{justBelowMax, justBelowMax}, {max, max}}, true, true},
+            {"equal points at the lowest double", {{-max, -max}, {-max, -max}}, false, false},
+            {"the lowest and the largest double", {{-max, -max}, {max, max}}, true, false},
+            {"y spanning every double", {{1, -max}, {2, max}, {3, 0}}, true, true},
+            {"denormals", {{tiny, tiny}, {2 * tiny, 2 * tiny}}, false, true},
+            {"equal denormals", {{tiny, tiny}, {tiny, tiny}}, false, false},
+            {"x from the smallest denormal to the largest double", {{tiny, 0}, {max, 1}}, true, true},
+            {"x over 600 decades", {{1e-300, 1}, {1, 0}, {1e300, 1}}, true, true},
+            {"a NaN y among the curve", among({100, nan}), true, true},
+            {"a NaN y before the curve", Points({{1, nan}}) + Curve(), true, true},
+            {"a NaN x among the curve", among({nan, -5}), true, true},
+            {"a NaN point among the curve", among({nan, nan}), true, true},
+            {"an infinite x among the curve", among({inf, -5}), true, true},
+            {"a negative infinite x among the curve", among({-inf, -5}), true, true},
+            {"an infinite y among the curve", among({100, inf}), true, true},
+            {"a negative infinite y among the curve", among({100, -inf}), true, true},
+            {"x zero among the curve", among({0, -5}), true, true},
+            {"a negative x among the curve", among({-1, -5}), true, true},
+            {"numbers after a NaN x", {{nan, 1}, {3, 2}, {1, 3}, {2, 4}}, true, true},
+            {"x at most zero", {{-2, 1}, {0, 2}}, true, false},
+            {"nothing drawable", {{nan, 1}, {inf, 2}, {1, nan}, {-inf, -inf}}, false, false},
+            {"one point", {{4, 2}}, false, false},
+            {"no point", {}, false, false},
+        };
+        const QSize sizes[] = {{257, 169}, {0, 0}, {1, 1}, {3, 3}, {5, 5}, {30, 20}, {60, 45}};
+        for (const Set& set : sets)
+            for (bool logarithmic : {false, true})
+                for (QSize size : sizes)
+                    QTest::addRow("%s, %s, %dx%d", set.name, logarithmic ? "logarithmic" : "linear", size.width(),
+                                  size.height())
+                        << logarithmic << size << set.points
+                        << (logarithmic ? set.logarithmicLine : set.linearLine);
+    }
+
+    // Whatever the points, the chart ends with axes it can scale, drawn
+    // from the points it can draw (NaN or infinite coordinates, and x <= 0
+    // on a logarithmic axis, cannot be drawn), and paints nothing over its
+    // border, at any size.
+    void anyPointsLeaveADrawableChart()
+    {
+        QFETCH(bool, logarithmic);
+        QFETCH(QSize, size);
+        QFETCH(Points, points);
+        QFETCH(bool, line);
+
+        // After an earlier drawing, whose ranges stay when no point can be drawn.
+        const auto drawn = [&](const Points& shown) {
+            auto chart = DesignedChart(size.width(), size.height(), logarithmic);
+            AddCurve(chart->Series(0));
+            chart->Series(0)->Clear();
+            for (const QPointF& p : shown)
+                chart->Series(0)->AddXY(p.x(), p.y());
+            return chart;
+        };
+        const auto chart = drawn(points);
+
+        // Every point is held: numbers in ascending x, then NaN x.
+        const Points held = Held(chart->Series(0));
+        QCOMPARE(Spelled(held), Spelled(points));
+        const auto nanX = [](const QPointF& p) { return std::isnan(p.x()); };
+        const auto firstNaN = std::find_if(held.cbegin(), held.cend(), nanX);
+        QVERIFY(std::all_of(firstNaN, held.cend(), nanX));
+        QVERIFY(std::is_sorted(held.cbegin(), firstNaN, [](QPointF a, QPointF b) { return a.x() < b.x(); }));
+
+        for (const TChartAxis& axis : {chart->BottomAxis(), chart->LeftAxis()}) {
+            QVERIFY(std::isfinite(axis.Minimum) && std::isfinite(axis.Maximum));
+            QVERIFY(axis.Minimum < axis.Maximum);
+        }
+        QVERIFY(!logarithmic || chart->BottomAxis().Minimum > 0);
+        Points drawable;
+        std::copy_if(points.cbegin(), points.cend(), std::back_inserter(drawable), [&](const QPointF& p) {
+            return std::isfinite(p.x()) && std::isfinite(p.y()) && (!logarithmic || p.x() > 0);
+        });
+        QCOMPARE(Ranges(*chart), Ranges(*drawn(drawable)));
+
+        const QImage image = chart->grab().toImage();
+        QCOMPARE(image.size(), size);
+        // The border as a bare frame of the same style draws it.
+        QFrame frame;
+        frame.setFrameStyle(chart->frameStyle());
+        frame.setLineWidth(chart->lineWidth());
+        frame.resize(size);
+        const QImage bare = frame.grab().toImage();
+        const QRect inside = QRect(QPoint(0, 0), size).adjusted(2, 2, -2, -2);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                if (!inside.contains(x, y))
+                    QCOMPARE(image.pixel(x, y), bare.pixel(x, y));
+
+        // The line stays on the plot area, give or take the pixel that a
+        // steep stroke from an edge can land on, and the line's second pixel.
+        const QRect plot = chart->PlotArea();
+        if (plot.width() >= 2 && plot.height() >= 2) {
+            QCOMPARE(PixelsOfColour(image, chart->SeriesColor()) > 0, line);
+            QCOMPARE(PixelsOfColour(image, chart->SeriesColor(), plot.adjusted(-1, -1, 1, 1)), 0);
+            for (const QPointF& p : line ? drawable : Points())
+                QCOMPARE(QColor(image.pixel(chart->MapToPlot(p).toPoint())), chart->SeriesColor());
+        }
     }
 
     void mouseNeitherZoomsNorScrolls()
