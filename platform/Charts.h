@@ -93,7 +93,6 @@ public:
     QPolygonF MapToPlot(const QList<QPointF>& points) const;
     QRect BottomTitleBox() const;
     QRect LeftTitleBox() const;
-    static QFont TitleFont();
 
 signals:
     // The drawing has caught up with the points: once after a run of Clear
@@ -107,6 +106,7 @@ protected:
 private:
     friend class TLineSeries;
 
+    static QFont TitleFont();
     void ScheduleRefresh();
     void Refresh();
     bool FitAxes();

@@ -209,9 +209,10 @@ QString ErrorBoxText(const Exception& error, const TextRoom& room)
 {
     const QString message = WithClosingFullStop(error.Message());
     const QStringView whole(message);
-    const qsizetype quoteStart = error.QuoteStart() < 0 ? message.size() : error.QuoteStart();
+    const bool quotes = error.QuoteStart() >= 0;
+    const qsizetype quoteStart = quotes ? error.QuoteStart() : message.size();
     const QStringView before = whole.left(quoteStart);
-    const QStringView quoted = whole.mid(quoteStart, error.QuoteStart() < 0 ? 0 : error.QuoteLength());
+    const QStringView quoted = whole.mid(quoteStart, quotes ? error.QuoteLength() : 0);
     const QStringView after = whole.mid(quoteStart + quoted.size());
 
     const bool isolate = NeedsIsolation(quoted);
